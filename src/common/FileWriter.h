@@ -1,0 +1,20 @@
+#pragma once
+// Every file the product writes goes through here: the bytes go to a temporary file in the
+// target's folder, which is then renamed over the target, so a failed write leaves the old file
+// whole. Failures throw FileError.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+void Write_File_Replacing(const std::string& path, std::string_view bytes);
+
+// Writes several files so that either all of them are replaced or, when anything fails, all of
+// them keep their previous content.
+void Write_Files_Together(const std::vector<std::pair<std::string, std::string>>& files);
+
+bool File_Exists(const std::string& path);
+bool Folder_Exists(const std::string& path);
+
+// Reads a whole file; throws FileError when it cannot be read.
+std::string Read_File(const std::string& path);

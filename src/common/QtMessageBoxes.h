@@ -1,0 +1,12 @@
+#pragma once
+#include "common/Messages.h"
+
+class QWidget;
+
+// Shows the messages in modal message boxes over the active window.
+class QtMessageBoxes : public Messages {
+public:
+    void Error(const std::string& text) override;
+    void Warning(const std::string& text) override;
+    bool Confirm(const std::string& text) override;
+};

@@ -1,0 +1,107 @@
+#include "common/XmlDocument.h"
+
+#include "common/FileError.h"
+#include "common/FileWriter.h"
+
+#include <expat.h>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+// pugixml accepts some input that is not well-formed (a second root, a stray "&", text after the
+// root), so a strict parser has the first word.
+void Check_Well_Formed(std::string_view bytes, const std::string& name)
+{
+    std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr),
+                                                                         &XML_ParserFree);
+    if (!parser) throw FileError("Cannot read \"" + name + "\": out of memory");
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    constexpr size_t chunk = 1 << 30;
+    do {
+        size_t n = left < chunk ? left : chunk;
+        bool last = n == left;
+        if (XML_Parse(parser.get(), data, static_cast<int>(n), last) == XML_STATUS_ERROR) {
+            std::ostringstream msg;
+            msg << "The file \"" << name << "\" is not valid XML: line "
+                << XML_GetCurrentLineNumber(parser.get()) << ", column "
+                << XML_GetCurrentColumnNumber(parser.get()) + 1 << ": "
+                << XML_ErrorString(XML_GetErrorCode(parser.get()));
+            throw FileError(msg.str());
+        }
+        data += n;
+        left -= n;
+    } while (left > 0);
+}
+
+constexpr unsigned Parse_Options = pugi::parse_default | pugi::parse_declaration |
+                                   pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype |
+                                   pugi::parse_ws_pcdata_single;
+
+void Collect_Text(pugi::xml_node node, std::string& out)
+{
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
+            out += c.value();
+        else if (c.type() == pugi::node_element)
+            Collect_Text(c, out);
+    }
+}
+
+}  // namespace
+
+void XmlDocument::Load_File(const std::string& path)
+{
+    Load_Text(Read_File(path), path);
+}
+
+void XmlDocument::Load_Text(std::string_view bytes, const std::string& name)
+{
+    Check_Well_Formed(bytes, name);
+    pugi::xml_parse_result r = doc_.load_buffer(bytes.data(), bytes.size(), Parse_Options);
+    if (!r) throw FileError("The file \"" + name + "\" is not valid XML: " + r.description());
+}
+
+pugi::xml_node XmlDocument::Reset(const char* name)
+{
+    doc_.reset();
+    return doc_.append_child(name);
+}
+
+void XmlDocument::Append_Comment(const char* text)
+{
+    doc_.append_child(pugi::node_comment).set_value(text);
+}
+
+std::string XmlDocument::To_String() const
+{
+    std::ostringstream out;
+    doc_.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return std::move(out).str();
+}
+
+void XmlDocument::Save_File(const std::string& path) const
+{
+    Write_File_Replacing(path, To_String());
+}
+
+std::string Node_Text(pugi::xml_node node)
+{
+    std::string out;
+    Collect_Text(node, out);
+    return out;
+}
+
+bool Holds_Only_Text(pugi::xml_node node)
+{
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+        if (c.type() != pugi::node_pcdata && c.type() != pugi::node_cdata) return false;
+    return true;
+}
+
+std::string Child_Text(pugi::xml_node root, const char* name, const std::string& def)
+{
+    pugi::xml_node n = root.child(name);
+    return n ? Node_Text(n) : def;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The one XML layer of the product. Reading refuses every file that is not well-formed XML,
+// with the reader's message and position; the document's first node (whatever it is: element,
+// comment, declaration) serves as the root. Writing produces the whole file without declaration
+// and indentation, attributes in the order they were added.
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+
+class XmlDocument {
+public:
+    // Throws FileError naming the file, line, column and cause when the file cannot be read or is
+    // not well-formed.
+    void Load_File(const std::string& path);
+    // Same for text in memory; `name` stands for the file in messages.
+    void Load_Text(std::string_view bytes, const std::string& name);
+
+    // The document's first node; empty for an empty document.
+    pugi::xml_node Root() const { return doc_.first_child(); }
+
+    // Starts an empty document holding only the root element `name`.
+    pugi::xml_node Reset(const char* name);
+    // Adds a comment at document level after the root.
+    void Append_Comment(const char* text);
+
+    std::string To_String() const;
+    // Writes through Write_File_Replacing; throws FileError.
+    void Save_File(const std::string& path) const;
+
+    pugi::xml_document& Doc() { return doc_; }
+
+private:
+    pugi::xml_document doc_;
+};
+
+// The text an element holds: its character data and that of its descendants, in document order.
+std::string Node_Text(pugi::xml_node node);
+
+// True when the element holds nothing but character data (or nothing at all).
+bool Holds_Only_Text(pugi::xml_node node);
+
+// The text of the root's first child element of that name, or `def` when there is none.
+std::string Child_Text(pugi::xml_node root, const char* name, const std::string& def);

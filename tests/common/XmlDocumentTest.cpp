@@ -1,0 +1,107 @@
+#include "common/FileError.h"
+#include "common/FileWriter.h"
+#include "common/XmlDocument.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+TEST(XmlDocument, RefusesEveryFormThatIsNotWellFormed)
+{
+    const char* broken[] = {
+        "",
+        "<a>",
+        "<a></b>",
+        "<a/><b/>",           // second root
+        "<a>&</a>",           // stray ampersand
+        "<a/>text",           // text after the root
+        "<a x='1' x='2'/>",   // repeated attribute
+        "<a>\x01</a>",        // control character
+        "\xff\xfe\x00",       // truncated UTF-16
+        "<a>\xc3</a>",        // broken UTF-8
+    };
+    for (const char* text : broken) {
+        XmlDocument doc;
+        EXPECT_THROW(doc.Load_Text(text, "f.xml"), FileError) << text;
+    }
+}
+
+TEST(XmlDocument, MessageNamesFileAndPosition)
+{
+    XmlDocument doc;
+    try {
+        doc.Load_Text("<a>\n  <b></c>\n</a>", "ParGen.xml");
+        FAIL();
+    } catch (const FileError& e) {
+        std::string m = e.what();
+        EXPECT_NE(m.find("ParGen.xml"), std::string::npos) << m;
+        EXPECT_NE(m.find("line 2"), std::string::npos) << m;
+        EXPECT_NE(m.find("mismatched tag"), std::string::npos) << m;
+    }
+}
+
+TEST(XmlDocument, FirstNodeIsTheRootWhateverItIs)
+{
+    XmlDocument doc;
+    doc.Load_Text("<!--c--><r><x>1</x></r>", "f");
+    EXPECT_EQ(doc.Root().type(), pugi::node_comment);
+    doc.Load_Text("<?xml version=\"1.0\"?><r><x>1</x></r>", "f");
+    EXPECT_EQ(doc.Root().type(), pugi::node_declaration);
+    doc.Load_Text("\n  <r><x>1</x></r>", "f");
+    EXPECT_STREQ(doc.Root().name(), "r");
+}
+
+TEST(XmlDocument, ElementTextKeepsBlanksAndNormalisesLineEnds)
+{
+    XmlDocument doc;
+    doc.Load_Text("<r>\n <a>  </a>\n <b></b><c> x \r\n y </c><d><e>no</e></d></r>", "f");
+    pugi::xml_node r = doc.Root();
+    EXPECT_EQ(Node_Text(r.child("a")), "  ");
+    EXPECT_EQ(Node_Text(r.child("b")), "");
+    EXPECT_EQ(Node_Text(r.child("c")), " x \n y ");
+    EXPECT_TRUE(Holds_Only_Text(r.child("a")));
+    EXPECT_FALSE(Holds_Only_Text(r.child("d")));
+    EXPECT_EQ(Child_Text(r, "missing", "dflt"), "dflt");
+}
+
+TEST(XmlDocument, WritesRawWithoutDeclarationAttributesInOrder)
+{
+    XmlDocument doc;
+    pugi::xml_node root = doc.Reset("Root");
+    pugi::xml_node row = root.append_child("row");
+    row.append_attribute("Z").set_value("1");
+    row.append_attribute("A").set_value("a<&\"\n");
+    root.append_child("e");
+    root.append_child("t").text().set("x y");
+    doc.Append_Comment("SW_VERSION = 1.000");
+    EXPECT_EQ(doc.To_String(),
+              "<Root><row Z=\"1\" A=\"a&lt;&amp;&quot;&#10;\"/><e/><t>x y</t></Root>"
+              "<!--SW_VERSION = 1.000-->");
+}
+
+TEST(FileWriter, ReplacesWholeAndLeavesNoTemporaryFiles)
+{
+    TempDir dir;
+    Write_File_Replacing(dir.File("a.xml"), "first");
+    Write_File_Replacing(dir.File("a.xml"), "second");
+    EXPECT_EQ(dir.Read("a.xml"), "second");
+    int entries = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path)) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(FileWriter, FailedWriteKeepsEveryOldFile)
+{
+    TempDir dir;
+    dir.Write("bin/bank1.bin", "old1");
+    dir.Write("bin/bank2.bin", "old2");
+    // The second target is a folder, so its rename fails after the first has succeeded.
+    std::filesystem::remove(dir.File("bin/bank2.bin"));
+    std::filesystem::create_directories(dir.File("bin/bank2.bin/x"));
+    EXPECT_THROW(Write_Files_Together({{dir.File("bin/bank1.bin"), "new1"},
+                                       {dir.File("bin/bank2.bin"), "new2"}}),
+                 FileError);
+    EXPECT_EQ(dir.Read("bin/bank1.bin"), "old1");
+    EXPECT_THROW(Write_File_Replacing(dir.File("nofolder/x.xml"), "x"), FileError);
+}
