@@ -1,0 +1,94 @@
+#include "app/ProgramStarter.h"
+
+#include <cerrno>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+// Children that outlived the wait. Only these pids are ever waited for, so children that other
+// code starts are left to their owners.
+std::vector<pid_t> abandoned;
+
+// True once the child has ended (and is reaped) or cannot be waited for any more.
+bool Has_Ended(pid_t pid)
+{
+    for (;;) {
+        int status = 0;
+        pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) return true;
+        if (r == 0) return false;
+        if (errno != EINTR) return true;  // ECHILD: someone else reaped it; nothing to wait for
+    }
+}
+
+pid_t Spawn(const std::string& path, const std::vector<std::string>& args)
+{
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(path.c_str()));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    return pid;
+}
+
+// Reaps the abandoned children when the process ends normally.
+struct Reap_At_Exit {
+    ~Reap_At_Exit() { Reap_Abandoned_Programs(); }
+} reap_at_exit;
+
+}  // namespace
+
+std::vector<std::string> Split_Parameters(const std::string& Parameter)
+{
+    std::vector<std::string> args;
+    std::string current;
+    bool in_argument = false;
+    bool quoted = false;
+    for (char c : Parameter) {
+        if (c == '"') {
+            quoted = !quoted;
+            in_argument = true;
+        } else if ((c == ' ' || c == '\t') && !quoted) {
+            if (in_argument) args.push_back(current);
+            current.clear();
+            in_argument = false;
+        } else {
+            current += c;
+            in_argument = true;
+        }
+    }
+    if (in_argument) args.push_back(current);
+    return args;
+}
+
+void Start_Program(const std::string& NomeSW, const std::string& Parameter, bool /*tipo*/,
+                   std::chrono::milliseconds limit)
+{
+    Reap_Abandoned_Programs();
+    pid_t pid = Spawn(NomeSW, Split_Parameters(Parameter));
+    if (pid <= 0) return;
+    auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        if (Has_Ended(pid)) {
+            std::this_thread::sleep_for(Program_Poll_Interval);
+            return;
+        }
+        if (std::chrono::steady_clock::now() - start >= limit) {
+            abandoned.push_back(pid);
+            return;
+        }
+        std::this_thread::sleep_for(Program_Poll_Interval);
+    }
+}
+
+void Reap_Abandoned_Programs()
+{
+    std::erase_if(abandoned, Has_Ended);
+}
+
+int Abandoned_Program_Count() { return static_cast<int>(abandoned.size()); }

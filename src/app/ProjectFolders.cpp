@@ -1,0 +1,105 @@
+#include "app/ProjectFolders.h"
+
+#include <algorithm>
+#include <dirent.h>
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool Less_Ignoring_Case(const std::string& a, const std::string& b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) {
+                                            return static_cast<unsigned char>(Lower(x)) <
+                                                   static_cast<unsigned char>(Lower(y));
+                                        });
+}
+
+bool Is_Folder(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Every folder in `dir` except "." and "..", hidden ones included.
+std::vector<std::string> Folder_Names(const std::string& dir)
+{
+    std::vector<std::string> names;
+    DIR* d = opendir(dir.c_str());
+    if (!d) return names;
+    while (dirent* e = readdir(d)) {
+        std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        if (Is_Folder(dir + "/" + name)) names.push_back(name);
+    }
+    closedir(d);
+    return names;
+}
+
+bool Unsafe_Name(const std::string& name)
+{
+    return name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos;
+}
+
+}  // namespace
+
+int Message_Id(New_Project_Result result)
+{
+    switch (result) {
+    case New_Project_Result::Created: return 0;
+    case New_Project_Result::Empty_Name: return 107;
+    case New_Project_Result::Already_Exists: return 106;
+    case New_Project_Result::Not_Creatable: return 105;
+    }
+    return 105;
+}
+
+New_Project_Result Create_Project_Folder(const std::string& projects_dir, const std::string& name)
+{
+    if (name.empty()) return New_Project_Result::Empty_Name;
+    if (Unsafe_Name(name)) return New_Project_Result::Not_Creatable;
+    for (const std::string& existing : Folder_Names(projects_dir))
+        if (Same_Project_Name(existing, name)) return New_Project_Result::Already_Exists;
+    std::string folder = projects_dir + "/" + name;
+    if (mkdir(folder.c_str(), 0777) != 0) return New_Project_Result::Not_Creatable;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder + "/bin", ignored);
+    return New_Project_Result::Created;
+}
+
+std::vector<std::string> List_Projects(const std::string& projects_dir)
+{
+    std::vector<std::string> names = Folder_Names(projects_dir);
+    std::erase_if(names, [](const std::string& n) { return n[0] == '.'; });
+    // Names that differ only in case keep a fixed order among themselves.
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        if (Less_Ignoring_Case(a, b)) return true;
+        if (Less_Ignoring_Case(b, a)) return false;
+        return a < b;
+    });
+    return names;
+}
+
+bool Same_Project_Name(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+int Search_Open_Conf(const std::vector<std::string>& names, const std::string& name)
+{
+    for (size_t i = 0; i < names.size(); ++i)
+        if (Same_Project_Name(names[i], name)) return static_cast<int>(i);
+    return -1;
+}
+
+std::string Project_Name_Of(const std::string& projects_dir, const std::string& project_dir)
+{
+    std::string prefix = projects_dir + "/";
+    if (project_dir.size() <= prefix.size() || project_dir.compare(0, prefix.size(), prefix) != 0)
+        return "";
+    return project_dir.substr(prefix.size());
+}
