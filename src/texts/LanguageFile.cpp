@@ -1,0 +1,20 @@
+// Loading a language file into the catalogue.
+#include "common/FileError.h"
+#include "common/FileWriter.h"
+#include "texts/LanguageLine.h"
+#include "texts/TextCatalogue.h"
+#include "texts/TextDecoding.h"
+
+void TextCatalogue::Load_Language_File(const std::string& path)
+{
+    std::string bytes;
+    try {
+        bytes = Read_File(path);
+    } catch (const FileError&) {
+        return;  // an unreadable language leaves the texts as they are
+    }
+    std::optional<std::string> text = Decode_Text_File(bytes);
+    if (!text) return;
+    for (std::string_view line : Split_Lines(*text))
+        if (auto entry = Parse_Language_Line(line, Count())) Set(entry->id, std::move(entry->text));
+}
