@@ -1,0 +1,35 @@
+#include "params/ParGenFile.h"
+
+#include "common/FileWriter.h"
+#include "common/XmlDocument.h"
+
+namespace {
+const char* Root_Name = "Par_Gen";
+const char* Version_Comment = "SW_VERSION = 1.000";
+}  // namespace
+
+ParameterSet Load_Parameters(const std::string& path)
+{
+    if (!File_Exists(path)) return ParameterSet::Defaults();
+    XmlDocument doc;
+    doc.Load_File(path);
+    pugi::xml_node root = doc.Root();
+    ParameterSet set;
+    for (Par p : All_Parameters())
+        if (pugi::xml_node element = root.child(Info(p).name))  // the first of that name counts
+            set.Set_Stored(p, Node_Text(element));
+    return set;
+}
+
+void Save_Parameters(const ParameterSet& set, const std::string& path)
+{
+    XmlDocument doc;
+    pugi::xml_node root = doc.Reset(Root_Name);
+    for (Par p : All_Parameters()) {
+        pugi::xml_node element = root.append_child(Info(p).name);
+        std::string value = set.Stored(p);
+        if (!value.empty()) element.text().set(Xml_Storable_Text(value).c_str());
+    }
+    doc.Append_Comment(Version_Comment);
+    doc.Save_File(path);
+}
