@@ -39,12 +39,12 @@ std::vector<std::string> Folder_Names(const std::string& dir)
     return names;
 }
 
-bool Unsafe_Name(const std::string& name)
+}  // namespace
+
+bool Unsafe_Project_Name(const std::string& name)
 {
     return name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos;
 }
-
-}  // namespace
 
 int Message_Id(New_Project_Result result)
 {
@@ -60,7 +60,7 @@ int Message_Id(New_Project_Result result)
 New_Project_Result Create_Project_Folder(const std::string& projects_dir, const std::string& name)
 {
     if (name.empty()) return New_Project_Result::Empty_Name;
-    if (Unsafe_Name(name)) return New_Project_Result::Not_Creatable;
+    if (Unsafe_Project_Name(name)) return New_Project_Result::Not_Creatable;
     for (const std::string& existing : Folder_Names(projects_dir))
         if (Same_Project_Name(existing, name)) return New_Project_Result::Already_Exists;
     std::string folder = projects_dir + "/" + name;

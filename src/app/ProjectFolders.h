@@ -23,6 +23,10 @@ int Message_Id(New_Project_Result result);
 // error: the update step reports it when it writes there.
 New_Project_Result Create_Project_Folder(const std::string& projects_dir, const std::string& name);
 
+// True for "." and ".." and for names holding "/" or "\": as a project they would leave or alias
+// the projects folder.
+bool Unsafe_Project_Name(const std::string& name);
+
 // The projects: the folders in `projects_dir` whose names do not begin with a dot (hidden), sorted
 // by name without regard to letter case. Files are left out; a missing or unreadable folder gives
 // an empty list.

@@ -26,6 +26,8 @@ struct LineCase {
     std::string text;   // its text afterwards
 };
 
+void PrintTo(const LineCase& k, std::ostream* os) { *os << testing::PrintToString(k.line); }
+
 class LanguageLineRules : public testing::TestWithParam<LineCase> {};
 
 TEST_P(LanguageLineRules, SetsOrLeavesTheText)

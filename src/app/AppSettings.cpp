@@ -1,0 +1,82 @@
+#include "app/AppSettings.h"
+
+#include "common/FileError.h"
+#include "common/FileWriter.h"
+#include "common/XmlDocument.h"
+#include "common/XmlSafeText.h"
+
+namespace {
+
+// The text of root/group/name; `def` when the element is missing or holds more than text.
+std::string Setting_Text(pugi::xml_node root, const char* group, const char* name,
+                         const std::string& def)
+{
+    pugi::xml_node node = root.child(group).child(name);
+    if (!node || !Holds_Only_Text(node)) return def;
+    return Node_Text(node);
+}
+
+bool Setting_Switch(pugi::xml_node root, const char* name)
+{
+    return Setting_Text(root, "lastinternet", name, "0") == "1";
+}
+
+// Keeps a damaged settings file beside itself: the next save replaces the original, and the
+// user may still want what was in it. A failed copy changes nothing else.
+void Keep_Damaged_File(const std::string& path, const std::string& bytes)
+{
+    try {
+        Write_File_Replacing(path + ".bad", bytes);
+    } catch (const FileError&) {
+    }
+}
+
+void Add_Setting(pugi::xml_node group, const char* name, const std::string& value)
+{
+    group.append_child(name).text().set(Xml_Safe_Text(value).c_str());
+}
+
+}  // namespace
+
+AppSettings Load_Setting(const std::string& path)
+{
+    const AppSettings defaults;
+    std::string bytes;
+    XmlDocument doc;
+    try {
+        bytes = Read_File(path);
+    } catch (const FileError&) {
+        return defaults;
+    }
+    try {
+        doc.Load_Text(bytes, path);
+    } catch (const FileError&) {
+        Keep_Damaged_File(path, bytes);
+        return defaults;
+    }
+    pugi::xml_node root = doc.Root();
+    AppSettings s;
+    s.Active_Project_Name = Setting_Text(root, "lastproj", "projectname", defaults.Active_Project_Name);
+    s.Last_IP_Address = Setting_Text(root, "lastipadd", "ipaddress", defaults.Last_IP_Address);
+    s.Language_Name = Setting_Text(root, "lastlang", "language", defaults.Language_Name);
+    s.enable_internet = Setting_Switch(root, "enable_internet");
+    s.enable_update = Setting_Switch(root, "enable_update");
+    s.enable_jump_field_tables = Setting_Switch(root, "enable_jump_field_tables");
+    s.Double_Click_Auto_Size = Setting_Switch(root, "Double_Click_Auto_Size");
+    return s;
+}
+
+void Save_Setting(const AppSettings& settings, const std::string& path)
+{
+    XmlDocument doc;
+    pugi::xml_node root = doc.Reset("Conf_Settings");
+    Add_Setting(root.append_child("lastproj"), "projectname", settings.Active_Project_Name);
+    Add_Setting(root.append_child("lastipadd"), "ipaddress", settings.Last_IP_Address);
+    Add_Setting(root.append_child("lastlang"), "language", settings.Language_Name);
+    pugi::xml_node sw = root.append_child("lastinternet");
+    Add_Setting(sw, "enable_internet", settings.enable_internet ? "1" : "0");
+    Add_Setting(sw, "enable_update", settings.enable_update ? "1" : "0");
+    Add_Setting(sw, "enable_jump_field_tables", settings.enable_jump_field_tables ? "1" : "0");
+    Add_Setting(sw, "Double_Click_Auto_Size", settings.Double_Click_Auto_Size ? "1" : "0");
+    doc.Save_File(path);
+}

@@ -1,0 +1,96 @@
+#include "app/ProjectWorkspace.h"
+
+#include "app/ProjectFolders.h"
+#include "common/FileWriter.h"
+
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+const std::array<const char*, 25> ProjectWorkspace::File_Names = {
+    "ParGen.xml",
+    "MQTT_Set_Topic.xml",
+    "DMX_Default_Values.xml",
+    // Files of sibling converter models: a project may hold them, this product leaves them be.
+    "M_Bus.xml",
+    "ModbusM_SetAccess.xml",
+    "ModbusTCPM_SetAccess.xml",
+    "MQTT_Set_Access.xml",
+    "CAN_Rec_Frames.xml",
+    "CAN_Send_Frames.xml",
+    "SDO_Server_CANopen.xml",
+    "SDO_Client_CANopen.xml",
+    "PDO_CANopen.xml",
+    "DNETM_Net.xml",
+    "DNETM_DefOff.xml",
+    "J1939_Rec_Frames.xml",
+    "J1939_Send_Frames.xml",
+    "NMEA_Rec_Frames.xml",
+    "NMEA_Send_Frames.xml",
+    "KNX_SetAccess.xml",
+    "SNMP_Trap.xml",
+    "SNMP_Manager.xml",
+    "BACnet_Slave_SetAccess.xml",
+    "DALI_Access.xml",
+    "DALI2_Access.xml",
+    "BACnet_Master_Access.xml",
+};
+
+namespace {
+
+// One level only; a failure shows later, in the operation that needs the folder.
+std::string Owned_Folder(const std::string& exe_dir, const char* name)
+{
+    std::string path = exe_dir + "/" + name;
+    if (!Folder_Exists(path)) ::mkdir(path.c_str(), 0777);
+    return path;
+}
+
+}  // namespace
+
+void ProjectWorkspace::Init(const std::string& exe_dir)
+{
+    Exe_Dir = exe_dir;
+    Master_Dir = Owned_Folder(exe_dir, "MASTER");
+    Projects_Dir = Owned_Folder(exe_dir, "PROJECTS");
+    Language_Dir = Owned_Folder(exe_dir, "LANGUAGE");
+}
+
+void ProjectWorkspace::Decide_Active_Project()
+{
+    // A remembered name such as ".." would make a folder outside PROJECTS the project.
+    const std::string& name = Active_Project_Name;
+    std::string dir = Projects_Dir + "/" + name;
+    bool usable = !name.empty() && !Unsafe_Project_Name(name) && Folder_Exists(dir);
+    Active_Project_Dir = usable ? dir : "";
+}
+
+void ProjectWorkspace::Set_Files()
+{
+    for (size_t i = 0; i < File_Names.size(); ++i)
+        paths_[i] = Active_Project_Dir + "/" + File_Names[i];
+}
+
+const std::string& ProjectWorkspace::File(const std::string& name) const
+{
+    for (size_t i = 0; i < File_Names.size(); ++i)
+        if (name == File_Names[i]) return paths_[i];
+    throw std::invalid_argument("Not a project file: " + name);
+}
+
+std::string Executable_Dir()
+{
+    std::string buf(4096, '\0');
+    ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
+    if (n <= 0 || static_cast<size_t>(n) >= buf.size()) return ".";
+    buf.resize(static_cast<size_t>(n));
+    size_t slash = buf.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : buf.substr(0, slash);
+}
+
+ProjectWorkspace& Workspace()
+{
+    static ProjectWorkspace workspace;
+    return workspace;
+}
