@@ -1,5 +1,6 @@
 // cfg5210-cli: the configurator's command-line companion for scripted commissioning.
 #include "app/ProductIdentity.h"
+#include "cli/CheckCommand.h"
 
 #include <cstdio>
 #include <cstring>
@@ -26,7 +27,7 @@ struct Command {
 
 // Commands join this table as they are built.
 const Command Commands[] = {
-    {nullptr, nullptr},
+    {"check", Run_Check},
 };
 
 }  // namespace

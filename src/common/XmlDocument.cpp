@@ -100,24 +100,6 @@ bool Holds_Only_Text(pugi::xml_node node)
     return true;
 }
 
-std::string Xml_Storable_Text(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 32 && c != '\t' && c != '\n' && c != '\r') continue;
-        // U+FFFE and U+FFFF are EF BF BE and EF BF BF in UTF-8.
-        if (c == 0xEF && text.substr(i + 1, 1) == "\xBF" && i + 2 < text.size() &&
-            (text[i + 2] == '\xBE' || text[i + 2] == '\xBF')) {
-            i += 2;
-            continue;
-        }
-        out += text[i];
-    }
-    return out;
-}
-
 std::string Child_Text(pugi::xml_node root, const char* name, const std::string& def)
 {
     pugi::xml_node n = root.child(name);

@@ -39,10 +39,5 @@ std::string Node_Text(pugi::xml_node node);
 // True when the element holds nothing but character data (or nothing at all).
 bool Holds_Only_Text(pugi::xml_node node);
 
-// The text without the characters XML 1.0 cannot hold (control characters other than tab, line
-// feed and carriage return; U+FFFE and U+FFFF). Written as they are, they would make a file that
-// no reader accepts, so values typed or pasted by the user pass through here before saving.
-std::string Xml_Storable_Text(std::string_view text);
-
 // The text of the root's first child element of that name, or `def` when there is none.
 std::string Child_Text(pugi::xml_node root, const char* name, const std::string& def);

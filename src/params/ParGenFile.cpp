@@ -2,6 +2,7 @@
 
 #include "common/FileWriter.h"
 #include "common/XmlDocument.h"
+#include "common/XmlSafeText.h"
 
 namespace {
 const char* Root_Name = "Par_Gen";
@@ -28,7 +29,7 @@ void Save_Parameters(const ParameterSet& set, const std::string& path)
     for (Par p : All_Parameters()) {
         pugi::xml_node element = root.append_child(Info(p).name);
         std::string value = set.Stored(p);
-        if (!value.empty()) element.text().set(Xml_Storable_Text(value).c_str());
+        if (!value.empty()) element.text().set(Xml_Safe_Text(value).c_str());
     }
     doc.Append_Comment(Version_Comment);
     doc.Save_File(path);

@@ -174,11 +174,11 @@ TEST(ParGenFile, WriteFailureIsAFileError)
                  FileError);
 }
 
-TEST(ParGenFile, ControlCharactersAreDroppedSoTheFileStaysReadable)
+TEST(ParGenFile, ControlCharactersAreReplacedSoTheFileStaysReadable)
 {
     TempDir dir;
     ParameterSet set = ParameterSet::Defaults();
     set.Set_Text(Par::WiFi_SSID, "my\x01net\x1b");
     Save_Parameters(set, dir.File("ParGen.xml"));
-    EXPECT_EQ(Load_Parameters(dir.File("ParGen.xml")).Get_Text(Par::WiFi_SSID), "mynet");
+    EXPECT_EQ(Load_Parameters(dir.File("ParGen.xml")).Get_Text(Par::WiFi_SSID), "my\uFFFDnet\uFFFD");
 }

@@ -1,0 +1,62 @@
+#include "cli/CheckCommand.h"
+
+#include "app/AppSettings.h"
+#include "app/ProjectWorkspace.h"
+#include "common/FileError.h"
+#include "common/FileWriter.h"
+#include "params/ParameterFileCheck.h"
+#include "texts/TextCatalogue.h"
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// One editor: its project file and the checks its OK button runs, as if it were opened on that
+// file and confirmed unchanged. Editors join this table in the order of their steps.
+struct Editor_Check {
+    const char* file;
+    std::optional<std::string> (*check)(const std::string& path);
+};
+
+const Editor_Check Editor_Checks[] = {
+    {"ParGen.xml", Check_Parameter_File},
+};
+
+// Messages come out in the configurator's language: the one its settings file beside the
+// programs names, English when there is none.
+void Load_Configurator_Language()
+{
+    std::string exe_dir = Executable_Dir();
+    AppSettings settings = Load_Setting(exe_dir + "/Quorvex.xml");
+    Load_Language(Texts(), exe_dir + "/LANGUAGE", settings.Language_Name);
+}
+
+// The editor's failing message, or the reason its file cannot be read.
+std::optional<std::string> Failure(const Editor_Check& editor, const std::string& dir)
+{
+    try {
+        return editor.check(dir + "/" + editor.file);
+    } catch (const FileError& e) {
+        return std::string(e.what());
+    }
+}
+
+}  // namespace
+
+int Run_Check(const std::string& dir)
+{
+    if (!Folder_Exists(dir)) {
+        std::fprintf(stderr, "cfg5210-cli: \"%s\" is not a folder\n", dir.c_str());
+        return 1;
+    }
+    Load_Configurator_Language();
+    int status = 0;
+    for (const Editor_Check& editor : Editor_Checks) {
+        if (std::optional<std::string> message = Failure(editor, dir)) {
+            std::printf("%s: %s\n", editor.file, message->c_str());
+            status = 1;
+        }
+    }
+    return status;
+}
