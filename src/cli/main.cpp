@@ -1,6 +1,8 @@
 // cfg5210-cli: the configurator's command-line companion for scripted commissioning.
 #include "app/ProductIdentity.h"
+#include "cli/BuildCommand.h"
 #include "cli/CheckCommand.h"
+#include "cli/InspectCommand.h"
 
 #include <cstdio>
 #include <cstring>
@@ -27,7 +29,9 @@ struct Command {
 
 // Commands join this table as they are built.
 const Command Commands[] = {
+    {"build", Run_Build},
     {"check", Run_Check},
+    {"inspect", Run_Inspect},
 };
 
 }  // namespace

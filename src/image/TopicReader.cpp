@@ -1,0 +1,149 @@
+#include "image/TopicReader.h"
+
+#include "common/FileError.h"
+#include "common/FileWriter.h"
+#include "common/TextRules.h"
+#include "common/XmlDocument.h"
+
+#include <climits>
+#include <cstring>
+
+namespace {
+
+struct RowContext {
+    const std::string& path;
+    const char* table;  // "publish" or "subscribe", for messages
+    size_t row;         // counted from 1
+};
+
+std::string Attribute(pugi::xml_node row, const char* name) { return row.attribute(name).value(); }
+
+bool Is_Ticked(pugi::xml_node row, const char* name)
+{
+    std::string v = Attribute(row, name);
+    return v.size() == 1 && (v[0] == 'Y' || v[0] == 'y');
+}
+
+uint32_t Number(pugi::xml_node row, const char* name, int32_t def)
+{
+    return static_cast<uint32_t>(Text_To_Int(Attribute(row, name), def));
+}
+
+// QoS has no default: a row without a readable one would silently get a QoS the user never
+// chose, so the compilation stops instead.
+int32_t Required_QoS(pugi::xml_node row, const RowContext& where)
+{
+    std::string text = Attribute(row, "QoS");
+    int32_t low = Text_To_Int(text, INT32_MIN);
+    if (low != INT32_MIN || Text_To_Int(text, INT32_MAX) == INT32_MIN) return low;
+    std::string cause = row.attribute("QoS") ? "the QoS \"" + text + "\" is not a whole number"
+                                             : "the QoS is missing";
+    throw FileError("Cannot compile \"" + where.path + "\": " + where.table + " row " +
+                    std::to_string(where.row) + ": " + cause);
+}
+
+pugi::xml_node Required_List(pugi::xml_node root, const char* name, const std::string& path)
+{
+    for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && std::strcmp(c.name(), name) == 0) return c;
+    throw FileError("Cannot compile \"" + path + "\": the element " + name + " is missing");
+}
+
+// Rows count by position among the list's elements; comments or stray text are not rows.
+template <typename Visit>
+void For_Each_Row(pugi::xml_node list, size_t limit, Visit visit)
+{
+    size_t i = 0;
+    for (pugi::xml_node row = list.first_child(); row && i < limit; row = row.next_sibling())
+        if (row.type() == pugi::node_element) visit(row, i++);
+}
+
+size_t Row_Count(pugi::xml_node list)
+{
+    size_t n = 0;
+    for (pugi::xml_node row = list.first_child(); row; row = row.next_sibling())
+        if (row.type() == pugi::node_element) ++n;
+    return n;
+}
+
+TMQTT_Publish_Data Read_Publish_Row(pugi::xml_node row, bool full, const RowContext& where)
+{
+    TMQTT_Publish_Data p;
+    p.Publish_Topic.CString = Strip_Line_Breaks(Attribute(row, "Topic"));
+    p.Retained = Is_Ticked(row, "Retained") ? 1 : 0;
+    p.QoS = Required_QoS(row, where);
+    p.Options = (Is_Ticked(row, "OnChange") ? 1 : 0) | (Is_Ticked(row, "OnCMD") ? 2 : 0) |
+                (Is_Ticked(row, "OnTimer") ? 4 : 0);
+    if (p.Options & 4)
+        p.Timer = static_cast<uint32_t>(Text_To_Int(Trim_Text(Attribute(row, "Time")), 0));
+    if (full) {
+        p.Type_Data = Data_Type_Code(Attribute(row, "DataType"));
+        p.Length = static_cast<uint16_t>(Number(row, "Dimension", 4));
+        p.Position = Number(row, "Position", 0);
+    }
+    p.Output_Template = Strip_Line_Breaks(Attribute(row, "Template"));
+    p.Description = Attribute(row, "Mnemonic");
+    return p;
+}
+
+void Read_Subscribe_Row(pugi::xml_node row, bool full, const RowContext& where, TMQTT& m)
+{
+    TMQTTString filter;
+    filter.CString = Strip_Line_Breaks(Attribute(row, "Topic"));
+    int32_t qos = Required_QoS(row, where);
+    TMQTT_Subscribe_Data s;
+    if (full) {
+        s.Type_SubData = Data_Type_Code(Attribute(row, "DataType"));
+        s.Length = Number(row, "Dimension", 4);
+        s.Position = Number(row, "Position", 0);
+    }
+    // Incoming payloads are matched against the template as typed, line breaks included.
+    s.Input_Template = Attribute(row, "Template");
+    m.Topic_Filters.push_back(std::move(filter));
+    m.Topic_Filter_QoS.push_back(qos);
+    m.Subscribe_Data.push_back(std::move(s));
+}
+
+}  // namespace
+
+uint16_t Data_Type_Code(std::string_view text)
+{
+    std::string word = Trim_Text(text);
+    for (char& c : word)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (word == "INT") return 1;
+    if (word == "FLOAT") return 2;
+    if (word == "BASE64") return 3;
+    return 0;  // "STRING" and every unknown word
+}
+
+std::string Strip_Line_Breaks(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '\r' && c != '\n') out += c;
+    return out;
+}
+
+void Read_Topics(TMQTT& mqtt, const std::string& path)
+{
+    if (!File_Exists(path)) return;
+    XmlDocument doc;
+    doc.Load_File(path);
+    pugi::xml_node root = doc.Root();
+    const bool full = mqtt.Mode != 0;
+
+    pugi::xml_node publish = Required_List(root, "MQTT_Publish", path);
+    mqtt.Publish_Data.reserve(Row_Count(publish));
+    For_Each_Row(publish, SIZE_MAX, [&](pugi::xml_node row, size_t i) {
+        mqtt.Publish_Data.push_back(Read_Publish_Row(row, full, {path, "publish", i + 1}));
+    });
+
+    pugi::xml_node subscribe = Required_List(root, "MQTT_Subscribe", path);
+    // Without a parameter file the device knows a single subscription only.
+    size_t n = full ? SIZE_MAX : 1;
+    For_Each_Row(subscribe, n, [&](pugi::xml_node row, size_t i) {
+        Read_Subscribe_Row(row, full, {path, "subscribe", i + 1}, mqtt);
+    });
+}
