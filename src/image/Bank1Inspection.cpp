@@ -18,10 +18,9 @@ struct Span {
 constexpr Span Known_Fields[] = {{0, 16},    {Offset_IP_Address, 18}, {436, 8},
                                  {Offset_DMX_In_Channels, 8}, {Offset_DNS_Server, 8},
                                  {Offset_Checksum, 4}};
-// Values whose meaning lies in the firmware: u32 at 0 to 12, u16 at 52 to 56, u8 at 436 to 443.
-constexpr Span Fixed_Fields[] = {{0, 4},  {4, 4},  {8, 4},  {12, 4},  {52, 2},  {54, 2},
-                                 {56, 2}, {436, 1}, {437, 1}, {438, 1}, {439, 1}, {440, 1},
-                                 {441, 1}, {442, 1}, {443, 1}};
+// Values whose meaning lies in the firmware: u32 at 0 to 12, u16 at 52 to 56.
+constexpr Span Fixed_Fields[] = {{0, 4}, {4, 4}, {8, 4}, {12, 4}, {52, 2}, {54, 2}, {56, 2}};
+constexpr Span Fixed_Bytes = {436, 8};
 
 std::string Dotted(std::string_view b, size_t offset)
 {
@@ -31,19 +30,31 @@ std::string Dotted(std::string_view b, size_t offset)
     return out;
 }
 
+void Check_Fixed(std::string_view b, std::string_view expected, size_t offset, size_t width,
+                 Recorder& rec)
+{
+    uint32_t value = Get_LE(b, offset, width), want = Get_LE(expected, offset, width);
+    if (value != want)
+        rec.Problem("bank 1 offset " + std::to_string(offset) + " holds " + std::to_string(value) +
+                    " instead of the fixed value " + std::to_string(want));
+}
+
+// The product's own start values are the reference for the values it always writes.
 void Inspect_Fixed(std::string_view b, Recorder& rec)
 {
     TParameter_Block reference;
     Init_Parameter_Block(reference);
     std::string_view expected(reinterpret_cast<const char*>(reference.Bytes.data()), Bank1_Size);
     for (const Span& f : Fixed_Fields) {
-        uint32_t value = Get_LE(b, f.offset, f.width);
-        rec.Field("Bank1.Fixed@" + std::to_string(f.offset), std::to_string(value));
-        if (value != Get_LE(expected, f.offset, f.width))
-            rec.Problem("bank 1 offset " + std::to_string(f.offset) + " holds " +
-                        std::to_string(value) + " instead of the fixed value " +
-                        std::to_string(Get_LE(expected, f.offset, f.width)));
+        rec.Field("Bank1.Fixed@" + std::to_string(f.offset), std::to_string(Get_LE(b, f.offset, f.width)));
+        Check_Fixed(b, expected, f.offset, f.width, rec);
     }
+    std::string bytes;
+    for (size_t i = Fixed_Bytes.offset; i < Fixed_Bytes.offset + Fixed_Bytes.width; ++i) {
+        bytes += (bytes.empty() ? "" : " ") + std::to_string(Get_U8(b, i));
+        Check_Fixed(b, expected, i, 1, rec);
+    }
+    rec.Field("Bank1.Fixed@436-443", bytes);
 }
 
 void Inspect_Unlisted_Bytes(std::string_view b, Recorder& rec)

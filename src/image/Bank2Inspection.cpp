@@ -86,6 +86,23 @@ private:
         rec_.Field(name, std::to_string(Take(width)));
     }
 
+    void Data_Type(const std::string& name, size_t width)
+    {
+        static const char* const words[] = {"STRING", "INT", "FLOAT", "BASE64"};
+        uint32_t code = Take(width);
+        rec_.Field(name, std::to_string(code) + (code < 4 ? std::string(" (") + words[code] + ")" : ""));
+    }
+
+    void Publish_Options(const std::string& name)
+    {
+        uint32_t options = Take(4);
+        std::string words;
+        if (options & 1) words += " OnChange";
+        if (options & 2) words += " OnCMD";
+        if (options & 4) words += " OnTimer";
+        rec_.Field(name, std::to_string(options) + (words.empty() ? "" : " (" + words.substr(1) + ")"));
+    }
+
     void Signed(const std::string& name, int32_t& out)
     {
         out = static_cast<int32_t>(Take(4));
@@ -248,7 +265,7 @@ private:
             pos_ = subscribe_add_ - Bank2_Address + Subscribe_Record_Size * i;
             Number(row + "Position", 4);
             Number(row + "Length", 4);
-            Number(row + "Type_SubData", 4);
+            Data_Type(row + "Type_SubData", 4);
             Text_Address(row + "Input_Template_Add");
             Text_Address(row + "Output_Template_Add");
             Number(row + "IP_Address", 4);
@@ -274,9 +291,9 @@ private:
             Number(row + "Source_IP_Address", 4);
             Number(row + "Position", 4);
             Number(row + "Length", 2);
-            Number(row + "Type_Data", 2);
+            Data_Type(row + "Type_Data", 2);
             Number(row + "Timer", 4);
-            Number(row + "Options", 4);
+            Publish_Options(row + "Options");
         }
     }
 };
