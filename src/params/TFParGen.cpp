@@ -1,0 +1,489 @@
+#include "params/TFParGen.h"
+
+#include "app/ProductIdentity.h"
+#include "common/FileError.h"
+#include "common/Messages.h"
+#include "common/QtCollapsiblePanel.h"
+#include "common/QtCollapsiblePanelGroup.h"
+#include "params/ParGenFile.h"
+#include "params/ParameterChecks.h"
+#include "params/QtMultiLineBox.h"
+#include "texts/TextCatalogue.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cassert>
+#include <optional>
+
+namespace {
+
+constexpr int Client_Width = 460;
+constexpr int Client_Height = 700;
+constexpr int Title_Height = 69;
+constexpr int Button_Bar_Height = 40;
+constexpr int Button_Width = 110;
+constexpr int Button_Height = 28;
+constexpr int Button_Y = 6;
+constexpr int OK_Right = Client_Width - 217;      // buttons keep their distance to the right edge
+constexpr int Cancel_Right = Client_Width - 335;
+const QColor Background(0xF8, 0xF7, 0xED);
+const QColor Grey(0x80, 0x80, 0x80);
+
+QFont Screen_Font(int pixels, bool bold = false)
+{
+    QFont f;
+    f.setFamilies({"Verdana", "DejaVu Sans"});
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+struct Panel_Spec {
+    Panel panel;
+    const char* name;
+    int caption;
+};
+
+const Panel_Spec Panels[] = {
+    {Panel::DMX, "CP_DMX", 1980},         {Panel::MQTT, "CP_MQTT", 428},
+    {Panel::Ethernet, "CP_Ethernet", 455}, {Panel::WiFi, "CP_WiFi", 478},
+    {Panel::TLS, "CP_TLS", 554},           {Panel::NTP, "CP_NTP", 569},
+};
+
+// Per row, in the order of the rows: its caption and hint, the parameter its field (or, for a
+// check box alone, its check box) shows, and for octet rows the hint of the first octet (the
+// others follow) and the parameter of the check box in front of them.
+struct Row_Spec {
+    Row row;
+    int caption;
+    int hint;
+    Par value;
+    int octet_hint = 0;
+    std::optional<Par> check = {};
+};
+
+const Row_Spec Row_Specs[] = {
+    {Row::DMX_DMX, 1981, 1982, Par::DMX_DMX},
+    {Row::DMX_ChannelNum, 1983, 1984, Par::DMX_Num_Channels},
+    {Row::MQTT_Server, 429, 430, Par::MQTT_Server_URL},
+    {Row::MQTT_Server_Port, 431, 432, Par::MQTT_Server_Port},
+    {Row::MQTT_Client_ID, 433, 434, Par::MQTT_Client_ID},
+    {Row::MQTT_Keep_Alive, 435, 436, Par::MQTT_Keep_Alive},
+    {Row::MQTT_Clean_Session, 437, 438, Par::MQTT_Clean_Session},
+    {Row::MQTT_WillFlag, 439, 440, Par::MQTT_WillFlag},
+    {Row::MQTT_Will_TopicName, 441, 442, Par::MQTT_Will_Topic_Name},
+    {Row::MQTT_Will_Message, 443, 444, Par::MQTT_Will_Message},
+    {Row::MQTT_Will_Retained, 445, 446, Par::MQTT_Will_Retained},
+    {Row::MQTT_Will_QoS, 447, 448, Par::MQTT_Will_QoS},
+    {Row::MQTT_Username, 449, 450, Par::MQTT_Username},
+    {Row::MQTT_Password, 451, 452, Par::MQTT_Password},
+    {Row::MQTT_ASync_Send_Time, 453, 454, Par::MQTT_ASync_Send_Time},
+    {Row::Ethernet_IP, 456, 0, Par::Ethernet_IP1, 457},
+    {Row::Ethernet_SM, 461, 0, Par::Ethernet_SM1, 462},
+    {Row::Ethernet_GAT, 466, 467, Par::Ethernet_GAT1, 468, Par::Ethernet_EN_GAT},
+    {Row::Ethernet_DNS, 472, 473, Par::Ethernet_DNS1, 474, Par::Ethernet_EN_DNS},
+    {Row::WiFi_Type, 479, 480, Par::WiFi_Type},
+    {Row::WiFi_IP_Auto, 484, 485, Par::WiFi_IP_Auto},
+    {Row::WiFi_IP, 486, 0, Par::WiFi_IP1, 487},
+    {Row::WiFi_SM, 491, 0, Par::WiFi_SM1, 492},
+    {Row::WiFi_GAT, 496, 497, Par::WiFi_GAT1, 498, Par::WiFi_EN_Gateway},
+    {Row::WiFi_DNS, 502, 503, Par::WiFi_DNS1, 504, Par::WiFi_EN_DNS},
+    {Row::WiFi_Port, 508, 509, Par::WiFi_Port},
+    {Row::WiFi_En_WPS, 510, 511, Par::WiFi_EN_WPS},
+    {Row::WiFi_SSID, 512, 513, Par::WiFi_SSID},
+    {Row::WiFi_Password, 514, 515, Par::WiFi_PWD},
+    {Row::WiFi_Secure_Type, 516, 517, Par::WiFi_Secure_Type},
+    {Row::WiFi_En_DHCP, 522, 523, Par::WiFi_EN_DHCP},
+    {Row::WiFi_DHCP_First_IP, 524, 0, Par::WiFi_DHCP_First_IP1, 525},
+    {Row::WiFi_DHCP_SM, 529, 0, Par::WiFi_DHCP_SM1, 530},
+    {Row::WiFi_Lease_Time, 534, 535, Par::WiFi_Lease_Time},
+    {Row::WiFi_Name, 536, 537, Par::WiFi_Name},
+    {Row::WiFi_Max_Client, 538, 539, Par::WiFi_Max_Client},
+    {Row::WiFi_Channel, 540, 541, Par::WiFi_Channel},
+    {Row::TLS_Enable, 555, 556, Par::TLS_Enable},
+    {Row::TLS_En_Server_Auth, 557, 558, Par::TLS_En_Server_Auth},
+    {Row::TLS_Server_Cert, 559, 560, Par::TLS_Server_Auth_Certificate},
+    {Row::TLS_En_Client_Auth, 561, 562, Par::TLS_En_Client_Auth},
+    {Row::TLS_Client_Cert, 563, 564, Par::TLS_Client_Auth_Certificate},
+    {Row::TLS_Client_Cert_Key, 565, 566, Par::TLS_Client_Auth_Key},
+    {Row::TLS_Client_Cert_Key_Pass, 567, 568, Par::TLS_Client_Auth_Key_Password},
+    {Row::NTP_Server_URL, 570, 571, Par::NTP_Server_URL},
+    {Row::NTP_Poll_Time, 572, 573, Par::NTP_Poll_Time},
+};
+
+// Lists whose items are catalogue texts: the row and the id of its first item.
+struct Catalogue_List {
+    Row row;
+    int first_item;
+    int count;
+};
+
+const Catalogue_List Catalogue_Lists[] = {
+    {Row::WiFi_Type, 481, 3},
+    {Row::WiFi_Secure_Type, 518, 4},
+    {Row::WiFi_Channel, 542, 12},
+};
+
+struct Fixed_List {
+    Row row;
+    QStringList items;
+};
+
+const Fixed_List& Fixed_Lists(int k)
+{
+    static const Fixed_List lists[] = {
+        {Row::MQTT_Will_QoS, {"0", "1", "2"}},
+        {Row::WiFi_Max_Client, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+        {Row::DMX_DMX, {"IN", "OUT"}},
+    };
+    return lists[k];
+}
+constexpr int Fixed_List_Count = 3;
+
+// Only these controls change which rows are shown; the gateway and DNS boxes show their octets
+// either way.
+const Row Change_Triggers[] = {Row::WiFi_Type, Row::WiFi_Secure_Type};
+const Row Click_Triggers[] = {Row::MQTT_WillFlag,      Row::TLS_Enable,   Row::TLS_En_Server_Auth,
+                              Row::TLS_En_Client_Auth, Row::WiFi_IP_Auto, Row::WiFi_En_DHCP};
+
+// A "." in an octet moves on to the next octet of its chain.
+const std::vector<Row> Dot_Chains[] = {
+    {Row::Ethernet_IP, Row::Ethernet_SM, Row::Ethernet_GAT, Row::Ethernet_DNS},
+    {Row::WiFi_IP, Row::WiFi_SM, Row::WiFi_GAT, Row::WiFi_DNS},
+    {Row::WiFi_DHCP_First_IP, Row::WiFi_DHCP_SM},
+};
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QString Q_Text(int id) { return Q(Text(id)); }
+
+Par Next(Par p, int k) { return static_cast<Par>(static_cast<int>(p) + k); }
+
+void Put_Value(QWidget* w, const ParameterSet& set, Par p)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(Q(set.Get_Text(p)));
+    else if (auto* m = qobject_cast<QtMultiLineBox*>(w))
+        m->Set_Value(Q(set.Get_Text(p)));
+    else if (auto* c = qobject_cast<QCheckBox*>(w))
+        c->setChecked(set.Get_Flag(p));
+    else if (auto* l = qobject_cast<QComboBox*>(w))
+        l->setCurrentIndex(set.Get_Index(p));
+}
+
+void Take_Value(const QWidget* w, ParameterSet& set, Par p)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        set.Set_Text(p, e->text().toStdString());
+    else if (auto* m = qobject_cast<const QtMultiLineBox*>(w))
+        set.Set_Text(p, m->Value().toStdString());
+    else if (auto* c = qobject_cast<const QCheckBox*>(w))
+        set.Set_Flag(p, c->isChecked());
+    else if (auto* l = qobject_cast<const QComboBox*>(w))
+        set.Set_Index(p, l->currentIndex());
+}
+
+}  // namespace
+
+TFParGen::TFParGen(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("FParGen");
+    setFont(Screen_Font(11));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Background);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Build_Title();
+    Build_Panels();
+    Build_Buttons();
+    layout->addWidget(P_Title);
+    layout->addWidget(CPG, 1);
+    layout->addWidget(P_Button);
+
+    // The width stays fixed whatever the user drags; the height is free.
+    setMinimumWidth(Client_Width);
+    setMaximumWidth(Client_Width);
+    resize(Client_Width, Client_Height);
+
+    Connect_Fields();
+    Order_TAB_Panels();
+    Move_GroupBoxs();
+    Set_Lang();
+}
+
+void TFParGen::Build_Title()
+{
+    P_Title = new QWidget(this);
+    P_Title->setObjectName("P_Title");
+    P_Title->setFixedHeight(Title_Height);
+    QPalette grey = palette();
+    grey.setColor(QPalette::WindowText, Grey);
+    L_SW_Code = new QLabel(SW_Code, P_Title);
+    L_SW_Code->setObjectName("L_SW_Code");
+    L_SW_Code->setFont(Screen_Font(32));
+    L_SW_Code->setPalette(grey);
+    L_SW_Code->move(14, 2);
+    L_SW_Code->adjustSize();
+    L_SW_Desc = new QLabel(P_Title);
+    L_SW_Desc->setObjectName("L_SW_Desc");
+    L_SW_Desc->setFont(Screen_Font(11, true));
+    L_SW_Desc->setPalette(grey);
+    L_SW_Desc->move(16, 46);
+}
+
+void TFParGen::Build_Panels()
+{
+    CPG = new QtCollapsiblePanelGroup(this);
+    CPG->setObjectName("CPG");
+    CPG->viewport()->setAutoFillBackground(false);
+    CPG->widget()->setAutoFillBackground(false);
+    for (const Panel_Spec& spec : Panels) {
+        auto* panel = new QtCollapsiblePanel;
+        panel->setObjectName(spec.name);
+        panel->hide();  // Order_TAB_Panels shows the panels of this product
+        CPG->Add_Panel(panel);
+        panels_[static_cast<int>(spec.panel)] = panel;
+    }
+    for (const Row_Spec& spec : Row_Specs) {
+        assert(static_cast<int>(spec.row) == static_cast<int>(rows_.size()));
+        rows_.push_back(Make_Param_Row(spec.row, Panel_Widget(Panel_Of(spec.row))->Body()));
+        const QtParamRow& r = rows_.back();
+        if (r.fields.empty()) fields_.emplace_back(spec.value, r.check);
+        for (size_t k = 0; k < r.fields.size(); ++k)
+            fields_.emplace_back(Next(spec.value, static_cast<int>(k)), r.fields[k]);
+        if (spec.check) fields_.emplace_back(*spec.check, r.check);
+    }
+    for (int k = 0; k < Fixed_List_Count; ++k)
+        qobject_cast<QComboBox*>(Row_Widgets(Fixed_Lists(k).row).fields[0])->addItems(Fixed_Lists(k).items);
+    for (const std::vector<Row>& chain : Dot_Chains) {
+        std::vector<QWidget*> octets;
+        for (Row row : chain)
+            for (QWidget* w : Row_Widgets(row).fields) {
+                octets.push_back(w);
+                w->installEventFilter(this);
+            }
+        dot_chains_.push_back(octets);
+    }
+    // The wheel over the group scrolls the group, also above a list or an edit.
+    for (QWidget* w : CPG->findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+void TFParGen::Build_Buttons()
+{
+    P_Button = new QWidget(this);
+    P_Button->setObjectName("P_Button");
+    P_Button->setFixedHeight(Button_Bar_Height);
+    P_Button->installEventFilter(this);
+    Btn_OK = new QPushButton(P_Button);
+    Btn_OK->setObjectName("Btn_OK");
+    Btn_Cancel = new QPushButton(P_Button);
+    Btn_Cancel->setObjectName("Btn_Cancel");
+    for (QPushButton* b : {Btn_OK, Btn_Cancel}) {
+        b->setAutoDefault(false);  // Enter in a field must not confirm the screen
+        b->resize(Button_Width, Button_Height);
+    }
+    connect(Btn_OK, &QPushButton::clicked, this, &TFParGen::Btn_OKClick);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFParGen::Connect_Fields()
+{
+    for (const auto& [par, w] : fields_) {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            connect(e, &QLineEdit::textChanged, this, [this, e] { On_Change(e); });
+        else if (auto* m = qobject_cast<QtMultiLineBox*>(w))
+            connect(m, &QPlainTextEdit::textChanged, this, [this, m] { On_Change(m); });
+        else if (auto* l = qobject_cast<QComboBox*>(w))
+            connect(l, &QComboBox::currentIndexChanged, this, [this, l] { On_Change(l); });
+        else if (auto* c = qobject_cast<QCheckBox*>(w))
+            connect(c, &QCheckBox::toggled, this, [this, c] { On_Click(c); });
+    }
+    connect(Panel_Widget(Panel::MQTT), &QtCollapsiblePanel::Expanded, this,
+            &TFParGen::Move_GroupBoxs);
+}
+
+void TFParGen::Order_TAB_Panels()
+{
+    // Panels were created top to bottom, so their controls already tab in panel order.
+    for (int i = 0; i < Panel_Count; ++i) {
+        QtCollapsiblePanel* panel = Panel_Widget(Panels[i].panel);
+        panel->show();
+        panel->Set_Caption(QString::number(i + 1) + ". " + Q_Text(Panels[i].caption));
+    }
+    CPG->Restack();
+}
+
+void TFParGen::Set_Lang()
+{
+    setWindowTitle(Q_Text(400));
+    L_SW_Desc->setText(Q_Text(401));
+    L_SW_Desc->adjustSize();
+    Btn_OK->setText(Q_Text(402));
+    Btn_OK->setToolTip(Q_Text(404));
+    Btn_Cancel->setText(Q_Text(403));
+    Btn_Cancel->setToolTip(Q_Text(405));
+    for (const Row_Spec& spec : Row_Specs) {
+        const QtParamRow& r = Row_Widgets(spec.row);
+        if (r.label) r.label->setText(Q_Text(spec.caption));
+        if (r.check) r.check->setText(Q_Text(spec.caption));
+        if (spec.hint) (r.check ? static_cast<QWidget*>(r.check) : r.fields[0])->setToolTip(Q_Text(spec.hint));
+        if (spec.octet_hint)
+            for (int k = 0; k < 4; ++k) r.fields[k]->setToolTip(Q_Text(spec.octet_hint + k));
+        if (r.label) r.label->adjustSize();
+    }
+    for (const Catalogue_List& list : Catalogue_Lists) {
+        auto* box = qobject_cast<QComboBox*>(Row_Widgets(list.row).fields[0]);
+        box->clear();
+        for (int k = 0; k < list.count; ++k) box->addItem(Q_Text(list.first_item + k));
+        box->setCurrentIndex(0);
+    }
+    // The captions carry the catalogue text too, so they follow a change of language.
+    for (int i = 0; i < Panel_Count; ++i)
+        Panel_Widget(Panels[i].panel)
+            ->Set_Caption(QString::number(i + 1) + ". " + Q_Text(Panels[i].caption));
+}
+
+void TFParGen::Move_GroupBoxs()
+{
+    const ParameterSet values = Read_Fields();
+    for (const Panel_Spec& spec : Panels) Apply_Layout(spec.panel, Lay_Out(spec.panel, values));
+}
+
+void TFParGen::Apply_Layout(Panel panel, const Panel_Layout& layout)
+{
+    // Each row is shown or hidden once, so the control that has the focus keeps it.
+    for (Row row : Panel_Rows(panel)) {
+        auto place = std::find_if(layout.shown.begin(), layout.shown.end(),
+                                  [row](const Row_Place& p) { return p.row == row; });
+        if (place != layout.shown.end()) Row_Widgets(row).Place(place->y);
+        Row_Widgets(row).Set_Visible(place != layout.shown.end());
+    }
+    Panel_Widget(panel)->Set_Expanded_Height(layout.height);
+}
+
+void TFParGen::Put_Fields(const ParameterSet& set)
+{
+    for (const auto& [par, w] : fields_) Put_Value(w, set, par);
+}
+
+ParameterSet TFParGen::Read_Fields() const
+{
+    ParameterSet set;
+    for (const auto& [par, w] : fields_) Take_Value(w, set, par);
+    return set;
+}
+
+void TFParGen::On_Change(QObject* sender)
+{
+    for (Row row : Change_Triggers)
+        if (sender == Row_Widgets(row).fields[0]) return Move_GroupBoxs();
+}
+
+void TFParGen::On_Click(QObject* sender)
+{
+    for (Row row : Click_Triggers)
+        if (sender == Row_Widgets(row).check) return Move_GroupBoxs();
+}
+
+bool TFParGen::FormShow(const std::string& pargen_path)
+{
+    path_ = pargen_path;
+    ParameterSet set;
+    try {
+        set = Load_Parameters(pargen_path);
+    } catch (const FileError& e) {
+        App_Messages().Error(e.what());
+        return false;
+    }
+    Put_Fields(set);
+    Move_GroupBoxs();
+    return true;
+}
+
+void TFParGen::Btn_OKClick()
+{
+    const ParameterSet set = Read_Fields();
+    if (std::optional<int> failed = Controllo_Dati(set)) {
+        App_Messages().Error(Text(*failed));
+        return;
+    }
+    try {
+        Save_Parameters(set, path_);
+    } catch (const FileError& e) {
+        App_Messages().Error(e.what());  // the screen stays open with the user's input
+        return;
+    }
+    accept();
+}
+
+int TFParGen::Show_Modal(const std::string& pargen_path)
+{
+    if (!FormShow(pargen_path)) return QDialog::Rejected;
+    return exec();
+}
+
+bool TFParGen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->text() == ".")
+        if (Dot_Key(qobject_cast<QWidget*>(watched))) return true;
+    if (event->type() == QEvent::Wheel && Scroll_Group(static_cast<QWheelEvent*>(event)))
+        return true;
+    if (watched == P_Button && event->type() == QEvent::Resize) {
+        Btn_OK->move(P_Button->width() - OK_Right, Button_Y);
+        Btn_Cancel->move(P_Button->width() - Cancel_Right, Button_Y);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// The dot is never typed into an octet: it hands the focus to the next octet of the chain when
+// that one can take it, with its text selected so the next digits replace it.
+bool TFParGen::Dot_Key(QWidget* octet)
+{
+    for (const std::vector<QWidget*>& chain : dot_chains_) {
+        auto it = std::find(chain.begin(), chain.end(), octet);
+        if (it == chain.end()) continue;
+        if (++it != chain.end() && (*it)->isVisible() && (*it)->isEnabled()) {
+            (*it)->setFocus(Qt::TabFocusReason);
+            qobject_cast<QLineEdit*>(*it)->selectAll();
+        }
+        return true;
+    }
+    return false;
+}
+
+// Over the panel group the wheel scrolls the group by the system's number of lines per notch,
+// whatever control lies under the pointer.
+bool TFParGen::Scroll_Group(QWheelEvent* event)
+{
+    QWidget* viewport = CPG->viewport();
+    if (!viewport->rect().contains(viewport->mapFromGlobal(event->globalPosition().toPoint())))
+        return false;
+    const int delta = event->angleDelta().y();
+    if (delta == 0) return false;  // a sideways wheel is not a scroll of the group
+    const auto step = delta > 0 ? QAbstractSlider::SliderSingleStepSub
+                                : QAbstractSlider::SliderSingleStepAdd;
+    for (int i = 0; i < QApplication::wheelScrollLines(); ++i)
+        CPG->verticalScrollBar()->triggerAction(step);
+    return true;
+}
+
+QtCollapsiblePanel* TFParGen::Panel_Widget(Panel panel) const
+{
+    return panels_[static_cast<int>(panel)];
+}
+
+const QtParamRow& TFParGen::Row_Widgets(Row row) const { return rows_[static_cast<int>(row)]; }
