@@ -38,23 +38,16 @@ void Add_Setting(pugi::xml_node group, const char* name, const std::string& valu
 
 }  // namespace
 
-AppSettings Load_Setting(const std::string& path)
+std::optional<AppSettings> Parse_Settings(std::string_view bytes)
 {
-    const AppSettings defaults;
-    std::string bytes;
     XmlDocument doc;
     try {
-        bytes = Read_File(path);
+        doc.Load_Text(bytes, "Quorvex.xml");
     } catch (const FileError&) {
-        return defaults;
-    }
-    try {
-        doc.Load_Text(bytes, path);
-    } catch (const FileError&) {
-        Keep_Damaged_File(path, bytes);
-        return defaults;
+        return std::nullopt;
     }
     pugi::xml_node root = doc.Root();
+    const AppSettings defaults;
     AppSettings s;
     s.Active_Project_Name = Setting_Text(root, "lastproj", "projectname", defaults.Active_Project_Name);
     s.Last_IP_Address = Setting_Text(root, "lastipadd", "ipaddress", defaults.Last_IP_Address);
@@ -66,7 +59,21 @@ AppSettings Load_Setting(const std::string& path)
     return s;
 }
 
-void Save_Setting(const AppSettings& settings, const std::string& path)
+AppSettings Load_Setting(const std::string& path)
+{
+    std::string bytes;
+    try {
+        bytes = Read_File(path);
+    } catch (const FileError&) {
+        return AppSettings{};
+    }
+    std::optional<AppSettings> settings = Parse_Settings(bytes);
+    if (settings) return *settings;
+    Keep_Damaged_File(path, bytes);
+    return AppSettings{};
+}
+
+std::string Settings_Text(const AppSettings& settings)
 {
     XmlDocument doc;
     pugi::xml_node root = doc.Reset("Conf_Settings");
@@ -78,5 +85,22 @@ void Save_Setting(const AppSettings& settings, const std::string& path)
     Add_Setting(sw, "enable_update", settings.enable_update ? "1" : "0");
     Add_Setting(sw, "enable_jump_field_tables", settings.enable_jump_field_tables ? "1" : "0");
     Add_Setting(sw, "Double_Click_Auto_Size", settings.Double_Click_Auto_Size ? "1" : "0");
-    doc.Save_File(path);
+    // The writer leaves a carriage return in element text as it is, and every reader turns it
+    // into a line feed; as a character reference it comes back unchanged. The settings file
+    // holds no comments or instructions, so every raw CR here is element text.
+    std::string text = doc.To_String();
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\r')
+            out += "&#13;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+void Save_Setting(const AppSettings& settings, const std::string& path)
+{
+    Write_File_Replacing(path, Settings_Text(settings));
 }

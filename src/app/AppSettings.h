@@ -1,6 +1,8 @@
 #pragma once
 // The application settings kept in Quorvex.xml beside the executable.
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct AppSettings {
     std::string Active_Project_Name;
@@ -16,6 +18,12 @@ struct AppSettings {
 // defaults. A file that is not well-formed XML also gives all defaults, and is first kept beside
 // itself as <path>.bad so the next save does not destroy what the user had.
 AppSettings Load_Setting(const std::string& path);
+
+// The settings in the text of a settings file; nothing when the text is not well-formed XML.
+std::optional<AppSettings> Parse_Settings(std::string_view bytes);
+
+// The whole text of the settings file for these values.
+std::string Settings_Text(const AppSettings& settings);
 
 // Writes the whole settings file; throws FileError when it cannot be written.
 void Save_Setting(const AppSettings& settings, const std::string& path);

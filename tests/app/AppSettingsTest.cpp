@@ -46,7 +46,7 @@ TEST(AppSettings, RoundTripKeepsEveryValue)
 {
     TempDir dir;
     AppSettings s;
-    s.Active_Project_Name = " Hall <A> & B ";
+    s.Active_Project_Name = " Hall <A> & B\r\n\t\"' ";
     s.Last_IP_Address = "10.0.0.7";
     s.Language_Name = "Italiano";
     s.enable_internet = true;
