@@ -42,7 +42,8 @@ void QtPanelHeader::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), Background);
     p.setPen(Caption_Color);
-    QRect text_area = rect().adjusted(Caption_X, 0, -(2 * Chevron_Right_Margin + Chevron_Half_Width), 0);
+    const int chevron_room = 2 * Chevron_Right_Margin + Chevron_Half_Width;
+    QRect text_area = rect().adjusted(Caption_X, 0, -chevron_room, 0);
     p.drawText(text_area, Qt::AlignLeft | Qt::AlignVCenter, caption_);
     Draw_Chevron(p);
 }

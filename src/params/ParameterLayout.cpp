@@ -142,7 +142,9 @@ Panel_Layout Lay_Out_TLS(const ParameterSet& v)
     }
     p.Add_At(Row::TLS_En_Client_Auth, client_y);
     if (v.Get_Flag(Par::TLS_En_Client_Auth))
-        p.Add(Row::TLS_Client_Cert).Add(Row::TLS_Client_Cert_Key).Add(Row::TLS_Client_Cert_Key_Pass);
+        p.Add(Row::TLS_Client_Cert)
+            .Add(Row::TLS_Client_Cert_Key)
+            .Add(Row::TLS_Client_Cert_Key_Pass);
     return p.Done();
 }
 

@@ -68,7 +68,8 @@ bool Has_Octets(Row row)
 
 void Add_Octets(QtParamRow& r, QWidget* body, const QString& name)
 {
-    for (int k = 1; k <= 4; ++k) r.fields.push_back(Make_Edit(body, "E_" + name + QString::number(k)));
+    for (int k = 1; k <= 4; ++k)
+        r.fields.push_back(Make_Edit(body, "E_" + name + QString::number(k)));
     for (int k = 1; k <= 3; ++k)
         r.dots.push_back(Named(new QLabel(".", body), "L_" + name + "_Dot" + QString::number(k)));
 }
@@ -104,7 +105,8 @@ void QtParamRow::Place(int y) const
     }
     const int top = Field_Top(row, y);
     if (fields.size() == 4) {
-        for (int k = 0; k < 4; ++k) fields[k]->setGeometry(Octet_X[k], top, Octet_Width, Edit_Height);
+        for (int k = 0; k < 4; ++k)
+            fields[k]->setGeometry(Octet_X[k], top, Octet_Width, Edit_Height);
     } else if (fields.size() == 1) {
         fields[0]->setGeometry(Field_X, top, Field_Width, Field_Height(row));
     }

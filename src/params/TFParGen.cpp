@@ -267,8 +267,10 @@ void TFParGen::Build_Panels()
             fields_.emplace_back(Next(spec.value, static_cast<int>(k)), r.fields[k]);
         if (spec.check) fields_.emplace_back(*spec.check, r.check);
     }
-    for (int k = 0; k < Fixed_List_Count; ++k)
-        qobject_cast<QComboBox*>(Row_Widgets(Fixed_Lists(k).row).fields[0])->addItems(Fixed_Lists(k).items);
+    for (int k = 0; k < Fixed_List_Count; ++k) {
+        auto* list = qobject_cast<QComboBox*>(Row_Widgets(Fixed_Lists(k).row).fields[0]);
+        list->addItems(Fixed_Lists(k).items);
+    }
     for (const std::vector<Row>& chain : Dot_Chains) {
         std::vector<QWidget*> octets;
         for (Row row : chain)
@@ -340,7 +342,8 @@ void TFParGen::Set_Lang()
         const QtParamRow& r = Row_Widgets(spec.row);
         if (r.label) r.label->setText(Q_Text(spec.caption));
         if (r.check) r.check->setText(Q_Text(spec.caption));
-        if (spec.hint) (r.check ? static_cast<QWidget*>(r.check) : r.fields[0])->setToolTip(Q_Text(spec.hint));
+        QWidget* hinted = r.check ? static_cast<QWidget*>(r.check) : r.fields[0];
+        if (spec.hint) hinted->setToolTip(Q_Text(spec.hint));
         if (spec.octet_hint)
             for (int k = 0; k < 4; ++k) r.fields[k]->setToolTip(Q_Text(spec.octet_hint + k));
         if (r.label) r.label->adjustSize();
