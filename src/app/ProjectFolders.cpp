@@ -1,5 +1,7 @@
 #include "app/ProjectFolders.h"
 
+#include "app/ProjectWorkspace.h"
+
 #include <algorithm>
 #include <dirent.h>
 #include <filesystem>
@@ -96,10 +98,24 @@ int Search_Open_Conf(const std::vector<std::string>& names, const std::string& n
     return -1;
 }
 
+int Active_Project_Entry(const std::vector<std::string>& names, const std::string& name)
+{
+    auto exact = std::find(names.begin(), names.end(), name);
+    if (exact != names.end()) return static_cast<int>(exact - names.begin());
+    return Search_Open_Conf(names, name);
+}
+
 std::string Project_Name_Of(const std::string& projects_dir, const std::string& project_dir)
 {
     std::string prefix = projects_dir + "/";
     if (project_dir.size() <= prefix.size() || project_dir.compare(0, prefix.size(), prefix) != 0)
         return "";
     return project_dir.substr(prefix.size());
+}
+
+void Activate_Project(ProjectWorkspace& workspace, const std::string& name)
+{
+    workspace.Active_Project_Name = name;
+    workspace.Active_Project_Dir = name.empty() ? "" : workspace.Projects_Dir + "/" + name;
+    workspace.Set_Files();
 }

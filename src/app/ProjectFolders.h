@@ -39,6 +39,16 @@ bool Same_Project_Name(const std::string& a, const std::string& b);
 // The index of the first name in `names` that is the same project name as `name`, or -1.
 int Search_Open_Conf(const std::vector<std::string>& names, const std::string& name);
 
+// The entry to select for the active project `name`: the one spelt exactly so, else the first found
+// by Search_Open_Conf (a case-sensitive file system may hold both "Hall" and "HALL"), else -1.
+int Active_Project_Entry(const std::vector<std::string>& names, const std::string& name);
+
 // The project name in `project_dir`, the part after `projects_dir` and the separator; empty when
 // `project_dir` does not lie directly in `projects_dir` (no project active).
 std::string Project_Name_Of(const std::string& projects_dir, const std::string& project_dir);
+
+class ProjectWorkspace;
+
+// Makes `name` the active project (no project when the name is empty) and rebuilds the project
+// file paths. The folder's existence is not checked: the caller has just made or listed it.
+void Activate_Project(ProjectWorkspace& workspace, const std::string& name);

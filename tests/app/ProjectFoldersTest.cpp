@@ -101,6 +101,15 @@ TEST(ProjectSearch, ComparesOnlyAsciiLettersWithoutCase)
     EXPECT_EQ(Search_Open_Conf({}, "x"), -1);
 }
 
+TEST(ProjectSearch, ActiveEntryPrefersTheExactSpelling)
+{
+    std::vector<std::string> names = {"HALL", "Hall", "x"};
+    EXPECT_EQ(Active_Project_Entry(names, "Hall"), 1);
+    EXPECT_EQ(Active_Project_Entry(names, "HALL"), 0);
+    EXPECT_EQ(Active_Project_Entry(names, "hall"), 0);
+    EXPECT_EQ(Active_Project_Entry(names, ""), -1);
+}
+
 TEST(ProjectSearch, NameOfProjectFolder)
 {
     EXPECT_EQ(Project_Name_Of("/a/PROJECTS", "/a/PROJECTS/Hall"), "Hall");

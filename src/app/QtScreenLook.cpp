@@ -1,0 +1,111 @@
+#include "app/QtScreenLook.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+
+// The resources live in a static library, whose registration the linker would otherwise drop.
+static void Register_Icons() { Q_INIT_RESOURCE(icons); }
+
+QIcon Screen_Icon(const char* name)
+{
+    static const bool registered = (Register_Icons(), true);
+    (void)registered;
+    return QIcon(QString(":/icons/") + name);
+}
+
+QFont Screen_Font()
+{
+    QFont font;
+    font.setFamilies({"Verdana", "DejaVu Sans"});
+    font.setPixelSize(11);
+    return font;
+}
+
+void Apply_Screen_Look(QWidget& window)
+{
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, Screen_Background);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    window.setFont(Screen_Font());
+}
+
+QLabel* Make_Label(QWidget* parent, const char* name, int left, int top, Label_Style style)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->move(left, top);
+    if (style != Label_Style::Plain) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Label_Grey);
+        label->setPalette(palette);
+    }
+    QFont font = Screen_Font();
+    if (style == Label_Style::Bold_Grey) font.setBold(true);
+    if (style == Label_Style::Code) font.setPixelSize(32);
+    label->setFont(font);
+    return label;
+}
+
+void Set_Label_Text(QLabel* label, const std::string& text)
+{
+    label->setText(QString::fromStdString(text));
+    label->adjustSize();
+}
+
+QPushButton* Make_Button(QWidget* parent, const char* name, int left, int top, int width,
+                         int height)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(left, top, width, height);
+    // Enter must reach only the handler the screen gives it, never a default button as well.
+    button->setAutoDefault(false);
+    return button;
+}
+
+namespace {
+QWidget* Make_Panel(QWidget* window, const char* name, int height)
+{
+    auto* panel = new QWidget(window);
+    panel->setObjectName(name);
+    panel->resize(window->width(), height);
+    return panel;
+}
+}  // namespace
+
+QWidget* Make_Top_Panel(QWidget* window, const char* name, int height)
+{
+    return Make_Panel(window, name, height);
+}
+
+QWidget* Make_Bottom_Panel(QWidget* window, const char* name, int height)
+{
+    return Make_Panel(window, name, height);
+}
+
+void Place_Panels(QWidget* window, QWidget* top_panel, QWidget* bottom_panel)
+{
+    top_panel->setGeometry(0, 0, window->width(), top_panel->height());
+    bottom_panel->setGeometry(0, window->height() - bottom_panel->height(), window->width(),
+                              bottom_panel->height());
+}
+
+void Fix_Client_Size(QWidget& window, Qt::WindowType kind, int width, int height)
+{
+    window.setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window.setFixedSize(width, height);
+}
+
+void Centre_On_Screen(QWidget& window)
+{
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QPoint centre = screen->availableGeometry().center();
+    window.move(centre.x() - window.width() / 2, centre.y() - window.height() / 2);
+}

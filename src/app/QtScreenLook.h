@@ -1,0 +1,48 @@
+#pragma once
+// The look that every screen of the configurator shares: colours, fonts, the way controls are
+// placed at fixed positions, and window placement.
+#include <QColor>
+#include <QFont>
+#include <string>
+
+class QIcon;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+inline const QColor Screen_Background{248, 247, 237};
+inline const QColor Label_Grey{128, 128, 128};
+inline const QColor Outline_Silver{192, 192, 192};
+
+// One of the icons compiled into the program, by file name (":/icons/<name>").
+QIcon Screen_Icon(const char* name);
+
+enum class Label_Style { Plain, Grey, Bold_Grey, Code };
+
+// Verdana, 11 pixels high; DejaVu Sans takes its place where Verdana is missing.
+QFont Screen_Font();
+
+// Background colour and font for a whole window; its children inherit both.
+void Apply_Screen_Look(QWidget& window);
+
+// A label placed at left/top that sizes itself to its text (see Set_Label_Text).
+QLabel* Make_Label(QWidget* parent, const char* name, int left, int top,
+                   Label_Style style = Label_Style::Plain);
+void Set_Label_Text(QLabel* label, const std::string& text);
+
+// A button with its object name at a fixed place and size.
+QPushButton* Make_Button(QWidget* parent, const char* name, int left, int top, int width,
+                         int height);
+
+// A flat panel across the top (or bottom) of `window`, `height` pixels high, following the
+// window's width.
+QWidget* Make_Top_Panel(QWidget* window, const char* name, int height);
+QWidget* Make_Bottom_Panel(QWidget* window, const char* name, int height);
+// Keeps the panels where they belong when the window's size changes.
+void Place_Panels(QWidget* window, QWidget* top_panel, QWidget* bottom_panel);
+
+// A window (Qt::Window or Qt::Dialog) with a client area of exactly width x height that cannot be
+// resized and has no box but the close box.
+void Fix_Client_Size(QWidget& window, Qt::WindowType kind, int width, int height);
+// Moves the window to the middle of the screen it is on.
+void Centre_On_Screen(QWidget& window);

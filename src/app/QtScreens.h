@@ -1,0 +1,22 @@
+#pragma once
+// Every screen of the configurator, created once in start-up order and kept until the end. The
+// main screen comes first: its creation sets up the workspace, the settings and the texts that
+// the screens after it read while they are created.
+#include <memory>
+#include <string>
+
+class TFQuorvexoFirmWare;
+class TFNew_Project;
+class TFOpenConf;
+class TFAbout;
+
+class QtScreens {
+public:
+    explicit QtScreens(const std::string& app_dir);
+    ~QtScreens();
+
+    std::unique_ptr<TFQuorvexoFirmWare> FQuorvexoFirmWare;
+    std::unique_ptr<TFNew_Project> FNew_Project;
+    std::unique_ptr<TFOpenConf> FOpenConf;
+    std::unique_ptr<TFAbout> FAbout;
+};

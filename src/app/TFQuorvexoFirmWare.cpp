@@ -1,0 +1,287 @@
+#include "app/TFQuorvexoFirmWare.h"
+
+#include "app/MakerPages.h"
+#include "app/ProductIdentity.h"
+#include "app/ProgramStarter.h"
+#include "app/ProjectFolders.h"
+#include "app/ProjectWorkspace.h"
+#include "app/QtScreenLook.h"
+#include "app/QtScreens.h"
+#include "app/TFAbout.h"
+#include "app/TFNew_Project.h"
+#include "app/TFOpenConf.h"
+#include "common/FileError.h"
+#include "common/FileWriter.h"
+#include "common/Messages.h"
+#include "texts/TextCatalogue.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <exception>
+
+namespace {
+
+TFQuorvexoFirmWare* instance = nullptr;
+
+constexpr int Client_Width = 694;
+constexpr int CreateBin_Top = 288;
+// The client area ends this far below the update button.
+constexpr int Below_CreateBin = 152;
+constexpr int Timer_First_Interval_Ms = 60000;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TFQuorvexoFirmWare::TFQuorvexoFirmWare(const std::string& app_dir)
+{
+    instance = this;
+    Lay_Out();
+    ProjectWorkspace& ws = Workspace();
+    ws.Init(app_dir);
+    ws.Active_Project_Name.clear();
+    Load_Settings_File();
+    Apply_Timer_Rule();
+    setWindowTitle(Title_Text);
+    Set_Label_Text(L_SW_Code, SW_Code);
+    Set_Label_Text(L_SW_Desc, SW_Desc);
+    Load_Language(Texts(), ws.Language_Dir, settings_.Language_Name);
+    ws.Decide_Active_Project();
+    Set_Lang();
+    Set_Files();
+}
+
+TFQuorvexoFirmWare::~TFQuorvexoFirmWare()
+{
+    if (instance == this) instance = nullptr;
+}
+
+TFQuorvexoFirmWare& TFQuorvexoFirmWare::Instance() { return *instance; }
+
+void TFQuorvexoFirmWare::Load_Settings_File()
+{
+    ProjectWorkspace& ws = Workspace();
+    settings_ = AppSettings{};
+    if (File_Exists(ws.Settings_Path())) {
+        try {
+            settings_ = Load_Setting(ws.Settings_Path());
+        } catch (const FileError& e) {
+            // An unreadable settings file must not keep the configurator from starting.
+            App_Messages().Error(e.what());
+        }
+    }
+    ws.Active_Project_Name = settings_.Active_Project_Name;
+    ws.Active_Project_Dir.clear();
+}
+
+QPushButton* TFQuorvexoFirmWare::Make_Step_Button(const char* name, int top, int left)
+{
+    QPushButton* button = Make_Button(this, name, left, top, 170, 36);
+    button->setIconSize(QSize(24, 24));
+    button->setStyleSheet("text-align: left; padding-left: 6px;");
+    connect(button, &QPushButton::clicked, this, [this, button] { Btn_Click(button); });
+    return button;
+}
+
+QPushButton* TFQuorvexoFirmWare::Make_Icon_Button(const char* name, int left, const char* icon)
+{
+    QPushButton* button = Make_Button(this, name, left, 8, 50, 50);
+    button->setIcon(Screen_Icon(icon));
+    button->setIconSize(QSize(32, 32));
+    connect(button, &QPushButton::clicked, this, [this, button] { Btn_Click(button); });
+    return button;
+}
+
+void TFQuorvexoFirmWare::Lay_Out()
+{
+    setObjectName("FQuorvexoFirmWare");
+    Apply_Screen_Look(*this);
+    Fix_Client_Size(*this, Qt::Window, Client_Width, CreateBin_Top + Below_CreateBin);
+
+    L_SW_Code = Make_Label(this, "L_SW_Code", 16, 8, Label_Style::Code);
+    L_SW_Desc = Make_Label(this, "L_SW_Desc", 16, 42, Label_Style::Bold_Grey);
+    LL_Update = Make_Label(this, "LL_Update", 208, 19);
+    LL_Update->hide();
+    Btn_Info = Make_Icon_Button("Btn_Info", 516, "info.svg");
+    Btn_Opz = Make_Icon_Button("Btn_Opz", 574, "options.svg");
+    Btn_Close = Make_Icon_Button("Btn_Close", 632, "close.svg");
+
+    Shape2 = new QFrame(this);
+    Shape2->setObjectName("Shape2");
+    Shape2->setGeometry(80, 70, 348, 36);
+    Shape2->setStyleSheet("#Shape2 { border: 1px solid rgb(192, 192, 192); }");
+    L_Begin = Make_Label(this, "L_Begin", 16, 84, Label_Style::Bold_Grey);
+    L_Name_Conf = Make_Label(this, "L_Name_Conf", 87, 75, Label_Style::Grey);
+    L_Name_Conf_L2 = Make_Label(this, "L_Name_Conf_L2", 87, 88, Label_Style::Grey);
+
+    for (int i = 0; i < 8; ++i) {
+        std::string name = "L_Step_" + std::to_string(i + 1);
+        L_Step[i] = Make_Label(this, name.c_str(), 16, 128 + 44 * i, Label_Style::Bold_Grey);
+        L_Step[i]->setVisible(i < 5);
+    }
+    Btn_New = Make_Step_Button("Btn_New", 112);
+    Btn_Open = Make_Step_Button("Btn_Open", 112, 258);
+    Btn_Prm_Gen = Make_Step_Button("Btn_Prm_Gen", 156);
+    Btn_MQTT_Set_Topic = Make_Step_Button("Btn_MQTT_Set_Topic", 200);
+    Btn_DMX_Default = Make_Step_Button("Btn_DMX_Default", 244);
+    Btn_CreateBin = Make_Step_Button("Btn_CreateBin", CreateBin_Top);
+    Btn_New->setIcon(Screen_Icon("new.svg"));
+    Btn_Open->setIcon(Screen_Icon("open.svg"));
+    Btn_Prm_Gen->setIcon(Screen_Icon("parameters.svg"));
+    Btn_MQTT_Set_Topic->setIcon(Screen_Icon("topics.svg"));
+    Btn_DMX_Default->setIcon(Screen_Icon("dmx.svg"));
+    Btn_CreateBin->setIcon(Screen_Icon("update.svg"));
+
+    L_Velmora = Make_Label(this, "L_Velmora", 565, L_Step[4]->y(), Label_Style::Bold_Grey);
+    L_Velmora->setCursor(Qt::PointingHandCursor);
+    L_Velmora->installEventFilter(this);
+    Set_Label_Text(L_Velmora, Maker_Address_Shown());
+
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName("Shape1");
+    Shape1->setGeometry(10, CreateBin_Top + 51, 674, 1);
+    Shape1->setStyleSheet("#Shape1 { background: rgb(192, 192, 192); }");
+
+    Timer_Update.setInterval(Timer_First_Interval_Ms);
+    Centre_On_Screen(*this);
+}
+
+void TFQuorvexoFirmWare::Set_Lang()
+{
+    Set_Label_Text(L_Begin, Text(0));
+    for (int i = 0; i < 8; ++i) Set_Label_Text(L_Step[i], Text(i + 1));
+    Btn_Info->setToolTip(Q(Text(12)));
+    Btn_Opz->setToolTip(Q(Text(13)));
+    Btn_Close->setToolTip(Q(Text(14)));
+    const struct {
+        QPushButton* button;
+        int caption, hint;
+    } steps[] = {{Btn_New, 15, 22},           {Btn_Open, 16, 23},
+                 {Btn_Prm_Gen, 20, 24},       {Btn_MQTT_Set_Topic, 21, 25},
+                 {Btn_DMX_Default, 56, 57},   {Btn_CreateBin, 17, 26}};
+    for (const auto& s : steps) {
+        s.button->setText(Q(Text(s.caption)));
+        s.button->setToolTip(Q(Text(s.hint)));
+    }
+    // This step's hint is kept but never shown as a tooltip.
+    Btn_DMX_Default->setStatusTip(Btn_DMX_Default->toolTip());
+    Btn_DMX_Default->setToolTip(QString());
+    Apply_Box_Rule();
+}
+
+void TFQuorvexoFirmWare::Apply_Box_Rule()
+{
+    const ProjectWorkspace& ws = Workspace();
+    bool active = ws.Project_Active();
+    Set_Label_Text(L_Name_Conf, Text(active ? 11 : 9));
+    Set_Label_Text(L_Name_Conf_L2, active ? ws.Active_Project_Name : Text(10));
+}
+
+void TFQuorvexoFirmWare::Apply_Timer_Rule()
+{
+    if (!(settings_.enable_internet && settings_.enable_update))
+        Timer_Update.stop();
+    else if (!Timer_Update.isActive())
+        Timer_Update.start();
+}
+
+void TFQuorvexoFirmWare::Change_Language()
+{
+    Set_Lang();
+    if (!screens_) return;
+    screens_->FNew_Project->Set_Lang();
+    screens_->FOpenConf->Set_Lang();
+}
+
+void TFQuorvexoFirmWare::Set_Files() { Workspace().Set_Files(); }
+
+void TFQuorvexoFirmWare::Save_Setting()
+{
+    settings_.Active_Project_Name = Workspace().Active_Project_Name;
+    try {
+        ::Save_Setting(settings_, Workspace().Settings_Path());
+    } catch (const FileError& e) {
+        App_Messages().Error(e.what());
+    }
+}
+
+void TFQuorvexoFirmWare::Start_Program(const std::string& NomeSW, const std::string& Parameter,
+                                       bool tipo)
+{
+    ::Start_Program(NomeSW, Parameter, tipo);
+}
+
+void TFQuorvexoFirmWare::Btn_Click(QPushButton* sender)
+{
+    // The general error handler: whatever a step did not foresee ends that step with a message.
+    try {
+        Dispatch(sender);
+    } catch (const std::exception& e) {
+        App_Messages().Error(e.what());
+    }
+}
+
+void TFQuorvexoFirmWare::Dispatch(QPushButton* sender)
+{
+    if (sender == Btn_New) return Create_New_Project();
+    if (sender == Btn_Open) return Open_Project();
+    if (sender == Btn_Close) {
+        close();
+        return;
+    }
+    if (sender == Btn_Info) {
+        screens_->FAbout->Show_Modal();
+        return;
+    }
+    if (sender == Btn_Opz) return Not_Available("The software options are");
+    if (!Workspace().Project_Active()) return App_Messages().Error(Text(18));
+    if (sender == Btn_Prm_Gen) return Not_Available("The communication parameters are");
+    if (sender == Btn_MQTT_Set_Topic) return Not_Available("The MQTT topic editor is");
+    if (sender == Btn_CreateBin) return Update_Device();
+    if (sender == Btn_DMX_Default) return Not_Available("The DMX default value editor is");
+}
+
+void TFQuorvexoFirmWare::Not_Available(const std::string& what)
+{
+    App_Messages().Warning(what + " not available in this version yet.");
+}
+
+void TFQuorvexoFirmWare::Create_New_Project()
+{
+    if (screens_->FNew_Project->Show_Modal() == QDialog::Accepted) Apply_Box_Rule();
+}
+
+void TFQuorvexoFirmWare::Open_Project()
+{
+    TFOpenConf& dialog = *screens_->FOpenConf;
+    if (dialog.Show_Modal() != QDialog::Accepted) return;
+    Activate_Project(Workspace(), dialog.Name_Conf);
+    Apply_Box_Rule();
+}
+
+void TFQuorvexoFirmWare::Update_Device()
+{
+    Not_Available("The device update is");
+}
+
+void TFQuorvexoFirmWare::L_VelmoraClick()
+{
+    QDesktopServices::openUrl(QUrl(Q(Home_Page_Address())));
+}
+
+bool TFQuorvexoFirmWare::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == L_Velmora && event->type() == QEvent::MouseButtonRelease) L_VelmoraClick();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFQuorvexoFirmWare::closeEvent(QCloseEvent* event)
+{
+    Save_Setting();
+    event->accept();
+}

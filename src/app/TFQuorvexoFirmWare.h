@@ -1,0 +1,83 @@
+#pragma once
+// The main screen: leads the user through the numbered steps, shows the active project and keeps
+// the application settings. One instance lives for the whole run; other screens reach it through
+// Instance().
+#include "app/AppSettings.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QFrame;
+class QtScreens;
+
+class TFQuorvexoFirmWare : public QWidget {
+    Q_OBJECT
+public:
+    // Runs the start-up of the main screen with `app_dir` as the application folder (the
+    // product passes the executable's folder).
+    explicit TFQuorvexoFirmWare(const std::string& app_dir);
+    ~TFQuorvexoFirmWare() override;
+
+    static TFQuorvexoFirmWare& Instance();
+    // The other screens, once they are all created.
+    void Attach_Screens(QtScreens* screens) { screens_ = screens; }
+
+    AppSettings& Settings() { return settings_; }
+
+    void Set_Lang();
+    // Re-applies the texts of every screen after the catalogue changed language.
+    void Change_Language();
+    void Set_Files();
+    // Writes the settings file; a failure is shown in an error box.
+    void Save_Setting();
+    void Start_Program(const std::string& NomeSW, const std::string& Parameter, bool tipo);
+
+    void Create_New_Project();
+    void Open_Project();
+    void Update_Device();
+
+    void Btn_Click(QPushButton* sender);
+    void L_VelmoraClick();
+
+    QTimer Timer_Update;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;  // FormClose
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Lay_Out();
+    QPushButton* Make_Step_Button(const char* name, int top, int left = 80);
+    QPushButton* Make_Icon_Button(const char* name, int left, const char* icon);
+    void Load_Settings_File();
+    void Apply_Box_Rule();
+    void Apply_Timer_Rule();
+    void Dispatch(QPushButton* sender);
+    void Not_Available(const std::string& what);
+
+    AppSettings settings_;
+    QtScreens* screens_ = nullptr;
+
+    QLabel* L_SW_Code;
+    QLabel* L_SW_Desc;
+    QLabel* LL_Update;
+    QPushButton* Btn_Info;
+    QPushButton* Btn_Opz;
+    QPushButton* Btn_Close;
+    QFrame* Shape2;
+    QLabel* L_Begin;
+    QLabel* L_Name_Conf;
+    QLabel* L_Name_Conf_L2;
+    QLabel* L_Step[8];
+    QPushButton* Btn_New;
+    QPushButton* Btn_Open;
+    QPushButton* Btn_Prm_Gen;
+    QPushButton* Btn_MQTT_Set_Topic;
+    QPushButton* Btn_DMX_Default;
+    QPushButton* Btn_CreateBin;
+    QLabel* L_Velmora;
+    QFrame* Shape1;
+};

@@ -1,0 +1,230 @@
+#include "AppFixture.h"
+
+#include "app/ProjectWorkspace.h"
+#include "app/ProductIdentity.h"
+#include "app/TFNew_Project.h"
+#include "app/TFOpenConf.h"
+#include "texts/TextCatalogue.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QUrl>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+// Receives the addresses the screens ask the desktop to open.
+class Url_Catcher : public QObject {
+    Q_OBJECT
+public:
+    std::vector<std::string> opened;
+public slots:
+    void Open(const QUrl& url) { opened.push_back(url.toString().toStdString()); }
+};
+
+namespace {
+
+const char* const Editor_Steps[] = {"Btn_Prm_Gen", "Btn_MQTT_Set_Topic", "Btn_DMX_Default",
+                                    "Btn_CreateBin"};
+
+TEST_F(App_Folder, FirstStartMakesTheWorkspaceAndRefusesTheEditorSteps)
+{
+    Start();
+    for (const char* folder : {"MASTER", "PROJECTS", "LANGUAGE"})
+        EXPECT_TRUE(fs::is_directory(dir.File(folder))) << folder;
+    EXPECT_FALSE(Workspace().Project_Active());
+    EXPECT_EQ(Main().Settings().Language_Name, "English");
+    EXPECT_FALSE(Main().Timer_Update.isActive());
+    EXPECT_EQ(Box(), No_Project_Box);
+
+    for (const char* step : Editor_Steps) {
+        messages.shown.clear();
+        Click(step);
+        ASSERT_EQ(messages.shown.size(), 1u) << step;
+        EXPECT_EQ(messages.shown[0].kind, "error");
+        EXPECT_EQ(messages.shown[0].text, "Error! Project not Valid");
+    }
+    EXPECT_TRUE(modal.shown.empty());
+    EXPECT_FALSE(fs::exists(dir.File("Quorvex.xml")));
+
+    Click("Btn_Close");
+    EXPECT_FALSE(Main().isVisible());
+    EXPECT_EQ(Stored("lastproj", "projectname"), "");
+    EXPECT_EQ(Stored("lastipadd", "ipaddress"), "192.168.2.205");
+    EXPECT_EQ(Stored("lastlang", "language"), "English");
+    for (const char* sw : {"enable_internet", "enable_update", "enable_jump_field_tables",
+                           "Double_Click_Auto_Size"})
+        EXPECT_EQ(Stored("lastinternet", sw), "0") << sw;
+}
+
+TEST_F(App_Folder, RememberedProjectWithoutFolderStaysRememberedButInactive)
+{
+    Write_Settings("Gone");
+    Start();
+    EXPECT_FALSE(Workspace().Project_Active());
+    EXPECT_EQ(Workspace().Active_Project_Name, "Gone");
+    EXPECT_EQ(Box(), No_Project_Box);
+    Main().Change_Language();
+    EXPECT_EQ(Box(), No_Project_Box);
+    Click("Btn_Prm_Gen");
+    EXPECT_EQ(messages.Last(), "Error! Project not Valid");
+
+    Main().close();  // the window's close box
+    EXPECT_EQ(Stored("lastproj", "projectname"), "Gone");
+    EXPECT_EQ(Stored("lastipadd", "ipaddress"), "10.0.0.7");
+}
+
+TEST_F(App_Folder, RememberedProjectWithFolderIsActive)
+{
+    Write_Settings("Hall");
+    fs::create_directories(dir.File("PROJECTS/Hall"));
+    Start();
+    EXPECT_EQ(Workspace().Active_Project_Dir, dir.File("PROJECTS/Hall"));
+    EXPECT_EQ(Workspace().File("ParGen.xml"), dir.File("PROJECTS/Hall/ParGen.xml"));
+    EXPECT_EQ(Box(), Project_Box + "Hall");
+}
+
+TEST_F(App_Folder, TimerRunsOnlyWithBothConnectionSwitchesOn)
+{
+    struct Case {
+        const char *internet, *update;
+        bool active;
+    } cases[] = {{"1", "1", true}, {"1", "0", false}, {"0", "1", false}, {"true", "1", false}};
+    for (const Case& c : cases) {
+        Write_Settings("", c.internet, c.update);
+        Start();
+        EXPECT_EQ(Main().Timer_Update.isActive(), c.active) << c.internet << c.update;
+        EXPECT_EQ(Main().Timer_Update.interval(), 60000);
+        screens.reset();
+    }
+}
+
+TEST_F(App_Folder, FailedSaveIsReported)
+{
+    Start();
+    fs::create_directory(dir.File("Quorvex.xml"));  // nothing can replace a folder
+    Main().close();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, "error");
+    EXPECT_NE(messages.shown[0].text.find("Quorvex.xml"), std::string::npos);
+    EXPECT_FALSE(Main().isVisible());
+}
+
+TEST_F(App_Folder, WindowAndControlsStandWhereTheyBelong)
+{
+    Start();
+    EXPECT_EQ(Main().windowTitle().toStdString(), "Velmora - Configurator CFG5210 - DMX / MQTT ");
+    EXPECT_EQ(Main().size(), QSize(694, 440));
+    EXPECT_EQ(Main().minimumSize(), Main().maximumSize());
+    EXPECT_FALSE(Main().windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(Main().palette().color(QPalette::Window), QColor(248, 247, 237));
+    EXPECT_EQ(Main().font().pixelSize(), 11);
+
+    struct Place {
+        const char* name;
+        int left, top, width, height;  // 0: sized by its text
+        bool visible;
+    } places[] = {
+        {"L_SW_Code", 16, 8, 0, 0, true},           {"L_SW_Desc", 16, 42, 0, 0, true},
+        {"LL_Update", 208, 19, 0, 0, false},        {"Btn_Info", 516, 8, 50, 50, true},
+        {"Btn_Opz", 574, 8, 50, 50, true},          {"Btn_Close", 632, 8, 50, 50, true},
+        {"Shape2", 80, 70, 348, 36, true},          {"L_Begin", 16, 84, 0, 0, true},
+        {"L_Name_Conf", 87, 75, 0, 0, true},        {"L_Name_Conf_L2", 87, 88, 0, 0, true},
+        {"L_Step_1", 16, 128, 0, 0, true},          {"Btn_New", 80, 112, 170, 36, true},
+        {"Btn_Open", 258, 112, 170, 36, true},      {"L_Step_2", 16, 172, 0, 0, true},
+        {"Btn_Prm_Gen", 80, 156, 170, 36, true},    {"L_Step_3", 16, 216, 0, 0, true},
+        {"Btn_MQTT_Set_Topic", 80, 200, 170, 36, true}, {"L_Step_4", 16, 260, 0, 0, true},
+        {"Btn_DMX_Default", 80, 244, 170, 36, true}, {"L_Step_5", 16, 304, 0, 0, true},
+        {"Btn_CreateBin", 80, 288, 170, 36, true},  {"L_Velmora", 565, 304, 0, 0, true},
+        {"Shape1", 10, 339, 674, 1, true},          {"L_Step_6", 16, 348, 0, 0, false},
+        {"L_Step_7", 16, 392, 0, 0, false},         {"L_Step_8", 16, 436, 0, 0, false},
+    };
+    for (const Place& p : places) {
+        QWidget* w = Find<QWidget>(p.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->pos(), QPoint(p.left, p.top)) << p.name;
+        if (p.width) {
+            EXPECT_EQ(w->size(), QSize(p.width, p.height)) << p.name;
+        }
+        EXPECT_EQ(w->isVisible(), p.visible) << p.name;
+    }
+    EXPECT_EQ(Find<QLabel>("L_SW_Code")->font().pixelSize(), 32);
+    EXPECT_TRUE(Find<QLabel>("L_SW_Desc")->font().bold());
+    EXPECT_EQ(Label("L_SW_Code"), "CFG5210");
+    EXPECT_EQ(Label("L_SW_Desc"), "DMX / MQTT - Converter");
+    EXPECT_EQ(Label("L_Begin"), "Begin");
+    EXPECT_EQ(Label("L_Step_8"), "Step 8");
+}
+
+TEST_F(App_Folder, ButtonsCarryTheirCaptionsAndHints)
+{
+    Start();
+    struct Texts_Of {
+        const char* name;
+        const char* caption;
+        const char* tooltip;
+    } buttons[] = {
+        {"Btn_Info", "", "Information"},
+        {"Btn_Opz", "", "Options"},
+        {"Btn_Close", "", "Close Configurator"},
+        {"Btn_New", "New Configuration", "Create a new configuration for the device"},
+        {"Btn_Open", "Open Configuration", "Open an exists configuration"},
+        {"Btn_Prm_Gen", "Set Communication", "Set the main parameters of Protocols"},
+        {"Btn_MQTT_Set_Topic", "MQTT Set Topic", "Set the Topics for MQTT"},
+        {"Btn_DMX_Default", "DMX Default Value", ""},
+        {"Btn_CreateBin", "Update Device UDP",
+         "Update the actual Firmware and/or Configuration in the device"},
+    };
+    for (const Texts_Of& b : buttons) {
+        QPushButton* button = Find<QPushButton>(b.name);
+        EXPECT_EQ(button->text().toStdString(), b.caption) << b.name;
+        EXPECT_EQ(button->toolTip().toStdString(), b.tooltip) << b.name;
+        EXPECT_FALSE(button->icon().isNull()) << b.name;
+    }
+}
+
+TEST_F(App_Folder, LanguageChangeReachesEveryScreen)
+{
+    Start();
+    Texts().Set(9, "Nessuna configurazione ");
+    Texts().Set(15, "Nuova");
+    Texts().Set(100, "Crea");
+    Texts().Set(200, "Apri");
+    Main().Change_Language();
+    EXPECT_EQ(Label("L_Name_Conf"), "Nessuna configurazione ");
+    EXPECT_EQ(Find<QPushButton>("Btn_New")->text().toStdString(), "Nuova");
+    EXPECT_EQ(screens->FNew_Project->windowTitle().toStdString(), "Crea");
+    EXPECT_EQ(screens->FOpenConf->windowTitle().toStdString(), "Apri");
+    Texts().Fill_Default_Texts();
+}
+
+TEST_F(App_Folder, InformationOpensTheAboutBoxAndOptionsSayTheyAreMissing)
+{
+    Start();
+    Click("Btn_Info");
+    EXPECT_EQ(modal.shown, std::vector<std::string>{"FAbout"});
+    EXPECT_TRUE(messages.shown.empty());
+    Click("Btn_Opz");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, "warning");
+    EXPECT_EQ(modal.shown.size(), 1u);
+    EXPECT_FALSE(fs::exists(dir.File("Quorvex.xml")));
+}
+
+TEST_F(App_Folder, MakerAddressOpensTheHomePage)
+{
+    Url_Catcher catcher;
+    QString scheme = QUrl(Maker_URL).scheme();
+    QDesktopServices::setUrlHandler(scheme, &catcher, "Open");
+    Start();
+    QLabel* link = Find<QLabel>("L_Velmora");
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(link, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(scheme);
+    EXPECT_EQ(catcher.opened,
+              std::vector<std::string>{std::string(Maker_URL) + "/HOME/default.asp?frompg=CFG5210"});
+}
+
+}  // namespace
+
+#include "MainScreenTest.moc"
