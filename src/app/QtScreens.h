@@ -6,6 +6,7 @@
 #include <string>
 
 class TFQuorvexoFirmWare;
+class TFParGen;
 class TFNew_Project;
 class TFOpenConf;
 class TFAbout;
@@ -16,6 +17,7 @@ public:
     ~QtScreens();
 
     std::unique_ptr<TFQuorvexoFirmWare> FQuorvexoFirmWare;
+    std::unique_ptr<TFParGen> FParGen;
     std::unique_ptr<TFNew_Project> FNew_Project;
     std::unique_ptr<TFOpenConf> FOpenConf;
     std::unique_ptr<TFAbout> FAbout;

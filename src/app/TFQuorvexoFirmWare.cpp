@@ -13,6 +13,8 @@
 #include "common/FileError.h"
 #include "common/FileWriter.h"
 #include "common/Messages.h"
+#include "image/ImageCompiler.h"
+#include "params/TFParGen.h"
 #include "texts/TextCatalogue.h"
 
 #include <QCloseEvent>
@@ -196,6 +198,7 @@ void TFQuorvexoFirmWare::Change_Language()
     if (!screens_) return;
     screens_->FNew_Project->Set_Lang();
     screens_->FOpenConf->Set_Lang();
+    screens_->FParGen->Set_Lang();
 }
 
 void TFQuorvexoFirmWare::Set_Files() { Workspace().Set_Files(); }
@@ -240,7 +243,10 @@ void TFQuorvexoFirmWare::Dispatch(QPushButton* sender)
     }
     if (sender == Btn_Opz) return Not_Available("The software options are");
     if (!Workspace().Project_Active()) return App_Messages().Error(Text(18));
-    if (sender == Btn_Prm_Gen) return Not_Available("The communication parameters are");
+    if (sender == Btn_Prm_Gen) {
+        screens_->FParGen->Show_Modal(Workspace().File("ParGen.xml"));
+        return;
+    }
     if (sender == Btn_MQTT_Set_Topic) return Not_Available("The MQTT topic editor is");
     if (sender == Btn_CreateBin) return Update_Device();
     if (sender == Btn_DMX_Default) return Not_Available("The DMX default value editor is");
@@ -266,7 +272,16 @@ void TFQuorvexoFirmWare::Open_Project()
 
 void TFQuorvexoFirmWare::Update_Device()
 {
-    Not_Available("The device update is");
+    const std::string& project = Workspace().Active_Project_Dir;
+    try {
+        Save_Banks(project, Build_Banks(project));
+    } catch (const FileError& e) {
+        App_Messages().Error(e.what());
+        return;
+    }
+    App_Messages().Warning(
+        "The configuration images were written to bin/bank1.bin and bin/bank2.bin in the "
+        "project folder.\nThe device update dialog is not available in this version yet.");
 }
 
 void TFQuorvexoFirmWare::L_VelmoraClick()

@@ -4,9 +4,12 @@
 #include "app/ProductIdentity.h"
 #include "app/TFNew_Project.h"
 #include "app/TFOpenConf.h"
+#include "params/TFParGen.h"
 #include "texts/TextCatalogue.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QTimer>
 #include <QFrame>
 #include <QUrl>
 #include <filesystem>
@@ -190,11 +193,13 @@ TEST_F(App_Folder, LanguageChangeReachesEveryScreen)
     Texts().Set(15, "Nuova");
     Texts().Set(100, "Crea");
     Texts().Set(200, "Apri");
+    Texts().Set(400, "Parametri");
     Main().Change_Language();
     EXPECT_EQ(Label("L_Name_Conf"), "Nessuna configurazione ");
     EXPECT_EQ(Find<QPushButton>("Btn_New")->text().toStdString(), "Nuova");
     EXPECT_EQ(screens->FNew_Project->windowTitle().toStdString(), "Crea");
     EXPECT_EQ(screens->FOpenConf->windowTitle().toStdString(), "Apri");
+    EXPECT_EQ(screens->FParGen->windowTitle().toStdString(), "Parametri");
     Texts().Fill_Default_Texts();
 }
 
@@ -223,6 +228,58 @@ TEST_F(App_Folder, MakerAddressOpensTheHomePage)
     QDesktopServices::unsetUrlHandler(scheme);
     EXPECT_EQ(catcher.opened,
               std::vector<std::string>{std::string(Maker_URL) + "/HOME/default.asp?frompg=CFG5210"});
+}
+
+}  // namespace
+
+
+namespace {
+
+struct Active_Project : App_Folder {
+    void SetUp() override
+    {
+        fs::create_directories(dir.File("PROJECTS/Hall/bin"));
+        Write_Settings("Hall");
+        Start();
+    }
+    std::string Bank(const char* name) { return dir.File(std::string("PROJECTS/Hall/bin/") + name); }
+};
+
+TEST_F(Active_Project, StepTwoShowsTheParameterScreen)
+{
+    std::string shown;
+    // The parameter screen runs its own modal loop; leave it as a user pressing Cancel would.
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal_widget = QApplication::activeModalWidget()) {
+            shown = modal_widget->objectName().toStdString();
+            static_cast<QDialog*>(modal_widget)->reject();
+        }
+    });
+    Click("Btn_Prm_Gen");
+    EXPECT_EQ(shown, "FParGen");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(fs::exists(dir.File("PROJECTS/Hall/ParGen.xml")));
+}
+
+TEST_F(Active_Project, UpdateWritesBothBanks)
+{
+    Click("Btn_CreateBin");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, "warning");
+    EXPECT_NE(messages.shown[0].text.find("bin/bank1.bin"), std::string::npos);
+    EXPECT_EQ(fs::file_size(Bank("bank1.bin")), 2048u);
+    EXPECT_GE(fs::file_size(Bank("bank2.bin")), 686u);
+}
+
+TEST_F(Active_Project, UpdateStopsAtAProjectFileThatIsNotXml)
+{
+    dir.Write("PROJECTS/Hall/ParGen.xml", "<ParGen><unclosed></ParGen>");
+    Click("Btn_CreateBin");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, "error");
+    EXPECT_NE(messages.shown[0].text.find("ParGen.xml"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Bank("bank1.bin")));
+    EXPECT_FALSE(fs::exists(Bank("bank2.bin")));
 }
 
 }  // namespace
