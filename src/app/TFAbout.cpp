@@ -13,7 +13,7 @@
 #include <QUrl>
 
 namespace {
-constexpr int Caption_Left = 104, Value_Left = 224;
+constexpr int Caption_Left = 104, Value_Left = 232;
 
 void Add_Line(QWidget* parent, const char* name, int top, const std::string& caption,
               const std::string& value)

@@ -182,7 +182,8 @@ TEST_F(App_Folder, ButtonsCarryTheirCaptionsAndHints)
         QPushButton* button = Find<QPushButton>(b.name);
         EXPECT_EQ(button->text().toStdString(), b.caption) << b.name;
         EXPECT_EQ(button->toolTip().toStdString(), b.tooltip) << b.name;
-        EXPECT_FALSE(button->icon().isNull()) << b.name;
+        // Drawn, not merely named: the SVG support and the compiled-in icons are both there.
+        EXPECT_FALSE(button->icon().pixmap(24, 24).isNull()) << b.name;
     }
 }
 
