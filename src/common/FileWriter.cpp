@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,7 +17,7 @@ std::string Describe(const std::string& what, const std::string& path, int err)
 }
 
 // Writes the bytes to a new temporary file beside `path` and returns its name.
-std::string Write_Temporary(const std::string& path, std::string_view bytes)
+std::string Write_Temporary(const std::string& path, std::string_view bytes, Write_Durability durability)
 {
     std::string tmp = path + ".tmpXXXXXX";
     int fd = mkstemp(tmp.data());
@@ -40,8 +38,10 @@ std::string Write_Temporary(const std::string& path, std::string_view bytes)
     mode_t mask = umask(0);
     umask(mask);
     fchmod(fd, 0666 & ~mask);
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        int err = errno;
+    int err = 0;
+    if (durability == Write_Durability::Synced && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) {
         ::unlink(tmp.c_str());
         throw FileError(Describe("Cannot write the file", path, err));
     }
@@ -55,11 +55,12 @@ void Write_File_Replacing(const std::string& path, std::string_view bytes)
     Write_Files_Together({{path, std::string(bytes)}});
 }
 
-void Write_Files_Together(const std::vector<std::pair<std::string, std::string>>& files)
+void Write_Files_Together(const std::vector<std::pair<std::string, std::string>>& files,
+                          Write_Durability durability)
 {
     std::vector<std::string> temps;
     try {
-        for (const auto& [path, bytes] : files) temps.push_back(Write_Temporary(path, bytes));
+        for (const auto& [path, bytes] : files) temps.push_back(Write_Temporary(path, bytes, durability));
     } catch (...) {
         for (const std::string& t : temps) ::unlink(t.c_str());
         throw;
@@ -102,12 +103,29 @@ bool Folder_Exists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// One read into a buffer of the file's size: project files reach several hundred kilobytes, and
+// reading them through a stream in small pieces cost more than parsing them.
 std::string Read_File(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileError(Describe("Cannot read the file", path, errno ? errno : ENOENT));
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) throw FileError(Describe("Cannot read the file", path, EIO));
-    return std::move(out).str();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw FileError(Describe("Cannot read the file", path, errno));
+    struct stat st;
+    std::string bytes;
+    int err = ::fstat(fd, &st) == 0 ? 0 : errno;
+    if (err == 0 && S_ISDIR(st.st_mode)) err = EISDIR;
+    if (err == 0 && st.st_size > 0) bytes.resize(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    while (err == 0) {
+        // Files that grow while being read are read to their end.
+        if (done == bytes.size()) bytes.resize(done + 65536);
+        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) err = errno;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (err != 0) throw FileError(Describe("Cannot read the file", path, err));
+    bytes.resize(done);
+    return bytes;
 }

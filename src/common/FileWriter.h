@@ -9,9 +9,16 @@
 
 void Write_File_Replacing(const std::string& path, std::string_view bytes);
 
+// How far a write goes before it returns. Synced files are on the disk and survive a power
+// cut; Cached ones are only handed to the system, which suits files that are rebuilt from others
+// on every use (the bank images), where waiting for the disk would dominate the whole command.
+// Either way the replacement itself stays all-or-nothing for the program.
+enum class Write_Durability { Synced, Cached };
+
 // Writes several files so that either all of them are replaced or, when anything fails, all of
 // them keep their previous content.
-void Write_Files_Together(const std::vector<std::pair<std::string, std::string>>& files);
+void Write_Files_Together(const std::vector<std::pair<std::string, std::string>>& files,
+                          Write_Durability durability = Write_Durability::Synced);
 
 bool File_Exists(const std::string& path);
 bool Folder_Exists(const std::string& path);

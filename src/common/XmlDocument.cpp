@@ -18,7 +18,8 @@ void Check_Well_Formed(std::string_view bytes, const std::string& name)
     if (!parser) throw FileError("Cannot read \"" + name + "\": out of memory");
     const char* data = bytes.data();
     size_t left = bytes.size();
-    constexpr size_t chunk = 1 << 30;
+    // Fed in pieces, the reader keeps a small buffer of its own instead of a copy of the file.
+    constexpr size_t chunk = 64 * 1024;
     do {
         size_t n = left < chunk ? left : chunk;
         bool last = n == left;
@@ -39,6 +40,15 @@ constexpr unsigned Parse_Options = pugi::parse_default | pugi::parse_declaration
                                    pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype |
                                    pugi::parse_ws_pcdata_single;
 
+void Parse_Into(pugi::xml_document& doc, std::string_view bytes, const std::string& name,
+                XmlWellFormedCheck& check)
+{
+    pugi::xml_parse_result r = doc.load_buffer(bytes.data(), bytes.size(), Parse_Options);
+    if (r) return;
+    check.Wait();
+    throw FileError("The file \"" + name + "\" is not valid XML: " + r.description());
+}
+
 void Collect_Text(pugi::xml_node node, std::string& out)
 {
     for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
@@ -56,11 +66,52 @@ void XmlDocument::Load_File(const std::string& path)
     Load_Text(Read_File(path), path);
 }
 
+XmlWellFormedCheck::XmlWellFormedCheck(std::string_view bytes, std::string name)
+    : bytes_(bytes), name_(std::move(name))
+{
+    // Below this size a thread costs more than it saves.
+    constexpr size_t side_by_side = 64 * 1024;
+    if (bytes_.size() >= side_by_side)
+        thread_ = std::thread([this] { Run(); });
+    else
+        Run();
+}
+
+XmlWellFormedCheck::~XmlWellFormedCheck()
+{
+    if (thread_.joinable()) thread_.join();
+}
+
+void XmlWellFormedCheck::Run()
+{
+    try {
+        Check_Well_Formed(bytes_, name_);
+    } catch (...) {
+        failure_ = std::current_exception();
+    }
+}
+
+void XmlWellFormedCheck::Wait()
+{
+    if (thread_.joinable()) thread_.join();
+    if (failure_) std::rethrow_exception(failure_);
+}
+
 void XmlDocument::Load_Text(std::string_view bytes, const std::string& name)
 {
-    Check_Well_Formed(bytes, name);
-    pugi::xml_parse_result r = doc_.load_buffer(bytes.data(), bytes.size(), Parse_Options);
-    if (!r) throw FileError("The file \"" + name + "\" is not valid XML: " + r.description());
+    XmlWellFormedCheck check(bytes, name);
+    pugi::xml_document fresh;
+    Parse_Into(fresh, bytes, name, check);
+    check.Wait();
+    doc_ = std::move(fresh);
+}
+
+void XmlDocument::Load_Text_While_Checking(std::string_view bytes, const std::string& name,
+                                           XmlWellFormedCheck& check)
+{
+    pugi::xml_document fresh;
+    Parse_Into(fresh, bytes, name, check);
+    doc_ = std::move(fresh);
 }
 
 pugi::xml_node XmlDocument::Reset(const char* name)

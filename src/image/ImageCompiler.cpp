@@ -2,6 +2,7 @@
 
 #include "common/FileError.h"
 #include "common/FileWriter.h"
+#include "common/XmlDocument.h"
 #include "image/AddressAssigner.h"
 #include "image/DmxDefaults.h"
 #include "image/ImageLayout.h"
@@ -10,7 +11,9 @@
 #include "image/PutMQTT.h"
 #include "image/TopicReader.h"
 
+#include <exception>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -22,14 +25,53 @@ std::string Bank_Path(const std::string& project_dir, const char* name)
     return project_dir + "/bin/" + name;
 }
 
-void Read_Project(CompileState& state, const std::string& dir)
+// The topic file is the one large project file. Its strict check starts first and runs while
+// the other files are read and the image is compiled; Build_Banks returns nothing before the
+// check has passed.
+class TopicSource {
+public:
+    explicit TopicSource(std::string path) : path_(std::move(path))
+    {
+        if (!File_Exists(path_)) return;
+        try {
+            bytes_ = Read_File(path_);
+        } catch (...) {
+            read_failure_ = std::current_exception();  // reported in file order, after ParGen.xml
+            return;
+        }
+        check_.emplace(bytes_, path_);
+    }
+
+    // A missing file leaves both topic lists empty.
+    void Read(TMQTT& mqtt)
+    {
+        if (read_failure_) std::rethrow_exception(read_failure_);
+        if (!check_) return;
+        doc_.Load_Text_While_Checking(bytes_, path_, *check_);
+        Read_Topics(mqtt, doc_.Root(), path_);
+    }
+
+    // Throws the check's error when the file is not well-formed.
+    void Confirm()
+    {
+        if (check_) check_->Wait();
+    }
+
+private:
+    std::string path_;
+    std::string bytes_;
+    std::exception_ptr read_failure_;
+    std::optional<XmlWellFormedCheck> check_;  // after bytes_, so it ends before them
+    XmlDocument doc_;
+};
+
+void Read_Project_Parameters(CompileState& state, const std::string& dir)
 {
     Init_Parameter_Block(state.Parameter_Block);
     Init_MQTT(state.MQTT);
     Clear_DMX_Table(state.DMX_Table);
     Read_Parameters(state, dir + "/ParGen.xml");
     Read_DMX_Defaults(state.DMX_Table, dir + "/DMX_Default_Values.xml");
-    Read_Topics(state.MQTT, dir + "/MQTT_Set_Topic.xml");
 }
 
 // The bank ends at the last byte of device memory; nothing may be placed beyond it.
@@ -55,21 +97,35 @@ std::string Serialise_Bank2(CompileState& state, size_t expected)
     return bank2;
 }
 
+CompiledBanks Compile(CompileState& state, const std::string& project_dir)
+{
+    uint64_t bank2_size = DMX_Channels + Assign_Addresses(state.MQTT);
+    Check_Bank2_Size(bank2_size, project_dir);
+    Set_Block_U32(state.Parameter_Block, Offset_DMX_Table_Address, Bank2_Address);
+    Set_Block_U32(state.Parameter_Block, Offset_MQTT_Address, MQTT_Base);
+    CompiledBanks banks;
+    banks.bank2 = Serialise_Bank2(state, static_cast<size_t>(bank2_size));
+    banks.bank1.reserve(Bank1_Size);
+    Put_Parameter_Block(state.Parameter_Block, 0, banks.bank1);
+    return banks;
+}
+
 }  // namespace
 
 CompiledBanks Build_Banks(const std::string& project_dir)
 {
+    TopicSource topics(project_dir + "/MQTT_Set_Topic.xml");
     auto state = std::make_unique<CompileState>();
-    Read_Project(*state, project_dir);
-    uint64_t bank2_size = DMX_Channels + Assign_Addresses(state->MQTT);
-    Check_Bank2_Size(bank2_size, project_dir);
-
-    Set_Block_U32(state->Parameter_Block, Offset_DMX_Table_Address, Bank2_Address);
-    Set_Block_U32(state->Parameter_Block, Offset_MQTT_Address, MQTT_Base);
+    Read_Project_Parameters(*state, project_dir);
     CompiledBanks banks;
-    banks.bank2 = Serialise_Bank2(*state, static_cast<size_t>(bank2_size));
-    banks.bank1.reserve(Bank1_Size);
-    Put_Parameter_Block(state->Parameter_Block, 0, banks.bank1);
+    try {
+        topics.Read(state->MQTT);
+        banks = Compile(*state, project_dir);
+    } catch (...) {
+        topics.Confirm();  // a topic file that is not well-formed is the cause to report
+        throw;
+    }
+    topics.Confirm();
     return banks;
 }
 
@@ -83,6 +139,9 @@ void Save_Banks(const std::string& project_dir, const CompiledBanks& banks)
     std::string bin = project_dir + "/bin";
     if (!Folder_Exists(bin))
         throw FileError("Cannot write the bank files: the folder \"" + bin + "\" does not exist");
+    // The banks are rebuilt from the project files on every update, so they need not wait for
+    // the disk; replacing them stays all-or-nothing.
     Write_Files_Together({{Bank_Path(project_dir, "bank1.bin"), banks.bank1},
-                          {Bank_Path(project_dir, "bank2.bin"), banks.bank2}});
+                          {Bank_Path(project_dir, "bank2.bin"), banks.bank2}},
+                         Write_Durability::Cached);
 }

@@ -11,8 +11,12 @@ namespace image {
 
 inline size_t Put_Bytes(const void* bytes, size_t n, size_t pos, std::string& buf)
 {
-    if (buf.size() < pos + n) buf.resize(pos + n);
-    buf.replace(pos, n, static_cast<const char*>(bytes), n);
+    if (pos == buf.size())
+        buf.append(static_cast<const char*>(bytes), n);
+    else {
+        if (buf.size() < pos + n) buf.resize(pos + n);
+        buf.replace(pos, n, static_cast<const char*>(bytes), n);
+    }
     return pos + n;
 }
 

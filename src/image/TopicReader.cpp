@@ -5,6 +5,7 @@
 #include "common/TextRules.h"
 #include "common/XmlDocument.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -16,11 +17,12 @@ struct RowContext {
     size_t row;         // counted from 1
 };
 
-std::string Attribute(pugi::xml_node row, const char* name) { return row.attribute(name).value(); }
+// A view of the parsed value; rows are read while their document lives.
+std::string_view Attribute(pugi::xml_node row, const char* name) { return row.attribute(name).value(); }
 
 bool Is_Ticked(pugi::xml_node row, const char* name)
 {
-    std::string v = Attribute(row, name);
+    std::string_view v = Attribute(row, name);
     return v.size() == 1 && (v[0] == 'Y' || v[0] == 'y');
 }
 
@@ -33,10 +35,10 @@ uint32_t Number(pugi::xml_node row, const char* name, int32_t def)
 // chose, so the compilation stops instead.
 int32_t Required_QoS(pugi::xml_node row, const RowContext& where)
 {
-    std::string text = Attribute(row, "QoS");
+    std::string_view text = Attribute(row, "QoS");
     int32_t low = Text_To_Int(text, INT32_MIN);
     if (low != INT32_MIN || Text_To_Int(text, INT32_MAX) == INT32_MIN) return low;
-    std::string cause = row.attribute("QoS") ? "the QoS \"" + text + "\" is not a whole number"
+    std::string cause = row.attribute("QoS") ? "the QoS \"" + std::string(text) + "\" is not a whole number"
                                              : "the QoS is missing";
     throw FileError("Cannot compile \"" + where.path + "\": " + where.table + " row " +
                     std::to_string(where.row) + ": " + cause);
@@ -82,7 +84,7 @@ TMQTT_Publish_Data Read_Publish_Row(pugi::xml_node row, bool full, const RowCont
         p.Position = Number(row, "Position", 0);
     }
     p.Output_Template = Strip_Line_Breaks(Attribute(row, "Template"));
-    p.Description = Attribute(row, "Mnemonic");
+    p.Description = std::string(Attribute(row, "Mnemonic"));
     return p;
 }
 
@@ -98,7 +100,7 @@ void Read_Subscribe_Row(pugi::xml_node row, bool full, const RowContext& where, 
         s.Position = Number(row, "Position", 0);
     }
     // Incoming payloads are matched against the template as typed, line breaks included.
-    s.Input_Template = Attribute(row, "Template");
+    s.Input_Template = std::string(Attribute(row, "Template"));
     m.Topic_Filters.push_back(std::move(filter));
     m.Topic_Filter_QoS.push_back(qos);
     m.Subscribe_Data.push_back(std::move(s));
@@ -119,10 +121,9 @@ uint16_t Data_Type_Code(std::string_view text)
 
 std::string Strip_Line_Breaks(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if (c != '\r' && c != '\n') out += c;
+    std::string out(text);
+    out.erase(std::remove_if(out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n'; }),
+              out.end());
     return out;
 }
 
@@ -131,7 +132,11 @@ void Read_Topics(TMQTT& mqtt, const std::string& path)
     if (!File_Exists(path)) return;
     XmlDocument doc;
     doc.Load_File(path);
-    pugi::xml_node root = doc.Root();
+    Read_Topics(mqtt, doc.Root(), path);
+}
+
+void Read_Topics(TMQTT& mqtt, pugi::xml_node root, const std::string& path)
+{
     const bool full = mqtt.Mode != 0;
 
     pugi::xml_node publish = Required_List(root, "MQTT_Publish", path);

@@ -81,6 +81,51 @@ TEST(CompileFailure, StopsWithTheCauseAndLeavesThePreviousBanks)
     }
 }
 
+// Large topic files are checked for well-formedness while the image is compiled; the check's
+// verdict must still come first, and the files must still be reported in their order.
+TEST(CompileFailure, LargeTopicFilesReportTheRightCause)
+{
+    std::vector<Attributes> rows(1500, Publish_Row({{"Topic", "hall/a/stage/dimmer"}, {"Template", "$VALUE$"}}));
+    const std::string many = Rows_Xml(rows);
+    ASSERT_GT(many.size(), 128u * 1024);
+    struct Case {
+        const char* what;
+        std::string parameters, topics;
+        std::vector<std::string> message_parts, absent_parts;
+    } cases[] = {
+        {"stray ampersand that only the strict reader refuses", "<Par_Gen/>",
+         Topic_File(many + "<row Topic=\"a & b\" QoS=\"0\"/>", ""),
+         {"MQTT_Set_Topic.xml", "not valid XML"}, {}},
+        {"bad QoS and text after the root", "<Par_Gen/>",
+         Topic_File("<row Topic=\"x\"/>" + many, "") + "junk",
+         {"MQTT_Set_Topic.xml", "not valid XML"}, {"publish row 1"}},
+        {"missing list and a second root", "<Par_Gen/>",
+         "<MQTT_Set_Topic><MQTT_Publish>" + many + "</MQTT_Publish></MQTT_Set_Topic><x/>",
+         {"not valid XML"}, {"MQTT_Subscribe"}},
+        {"parameter file first", "<Par_Gen>", Topic_File(many, "") + "junk", {"ParGen.xml"},
+         {"MQTT_Set_Topic.xml"}},
+    };
+    for (const Case& c : cases) {
+        ProjectFolder p;
+        p.Write("ParGen.xml", c.parameters);
+        p.Write("MQTT_Set_Topic.xml", c.topics);
+        try {
+            p.Build();
+            ADD_FAILURE() << c.what << ": compiled";
+        } catch (const FileError& e) {
+            std::string m = e.what();
+            for (const std::string& part : c.message_parts)
+                EXPECT_NE(m.find(part), std::string::npos) << c.what << ": " << m;
+            for (const std::string& part : c.absent_parts)
+                EXPECT_EQ(m.find(part), std::string::npos) << c.what << ": " << m;
+        }
+    }
+    ProjectFolder p;
+    p.ParGen({});
+    p.Write("MQTT_Set_Topic.xml", Topic_File(many, ""));
+    EXPECT_EQ(p.Build().bank2.size(), 686u + 1500 * (49 + 20 + 8));
+}
+
 TEST(CompileFailure, Bank2MayFillTheWholeBankButNotMore)
 {
     ProjectFolder p;
