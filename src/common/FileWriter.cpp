@@ -52,10 +52,10 @@ std::string Write_Temporary(const std::string& path, std::string_view bytes, Wri
 
 void Write_File_Replacing(const std::string& path, std::string_view bytes)
 {
-    Write_Files_Together({{path, std::string(bytes)}});
+    Write_Files_Together({{path, bytes}});
 }
 
-void Write_Files_Together(const std::vector<std::pair<std::string, std::string>>& files,
+void Write_Files_Together(const std::vector<std::pair<std::string, std::string_view>>& files,
                           Write_Durability durability)
 {
     std::vector<std::string> temps;

@@ -17,7 +17,8 @@ enum class Write_Durability { Synced, Cached };
 
 // Writes several files so that either all of them are replaced or, when anything fails, all of
 // them keep their previous content.
-void Write_Files_Together(const std::vector<std::pair<std::string, std::string>>& files,
+// The bytes are only looked at during the call, so views of the caller's buffers do.
+void Write_Files_Together(const std::vector<std::pair<std::string, std::string_view>>& files,
                           Write_Durability durability = Write_Durability::Synced);
 
 bool File_Exists(const std::string& path);
