@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QFrame>
 #include <QUrl>
+#include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -270,6 +271,29 @@ TEST_F(Active_Project, UpdateWritesBothBanks)
     EXPECT_NE(messages.shown[0].text.find("bin/bank1.bin"), std::string::npos);
     EXPECT_EQ(fs::file_size(Bank("bank1.bin")), 2048u);
     EXPECT_GE(fs::file_size(Bank("bank2.bin")), 686u);
+}
+
+// The update step and the command line share one compiler: for the same project they must
+// write the same bytes.
+TEST_F(Active_Project, UpdateWritesTheSameBanksAsTheCommandLine)
+{
+    const std::string golden = std::string(TEST_FIXTURES) + "/image/golden/";
+    for (const char* f : {"ParGen.xml", "MQTT_Set_Topic.xml", "DMX_Default_Values.xml"}) {
+        fs::copy_file(golden + f, dir.File(std::string("PROJECTS/Hall/") + f));
+        fs::create_directories(dir.File("Copy/bin"));
+        fs::copy_file(golden + f, dir.File(std::string("Copy/") + f));
+    }
+    Click("Btn_CreateBin");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    ASSERT_EQ(messages.shown[0].kind, "warning");
+
+    std::string cli = std::string(TEST_BIN_DIR) + "/cfg5210-cli build '" + dir.File("Copy") + "'";
+    ASSERT_EQ(std::system((cli + " >/dev/null").c_str()), 0) << cli;
+    for (const char* bank : {"bank1.bin", "bank2.bin"}) {
+        std::string from_screen = dir.Read(std::string("PROJECTS/Hall/bin/") + bank);
+        EXPECT_GT(from_screen.size(), 686u) << bank;
+        EXPECT_EQ(from_screen, dir.Read(std::string("Copy/bin/") + bank)) << bank;
+    }
 }
 
 TEST_F(Active_Project, UpdateStopsAtAProjectFileThatIsNotXml)
