@@ -1,5 +1,8 @@
-// A small complete project compiled and compared byte by byte with hand-checked images
-// (tests/fixtures/image/golden/bank1.hex and bank2.hex, one field per line).
+// Complete projects compiled and compared byte by byte with hand-checked images (bank1.hex and
+// bank2.hex beside the project files, one field per line). `golden` is an output project written
+// the way the editors write it; `golden_input` is an input project with hand-edited corners:
+// non-ASCII and blank-only texts, character references, literal CR LF and tabs, empty topics,
+// hexadecimal and out-of-range numbers, and fewer DMX rows than channels.
 #include "ProjectFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@
 namespace {
 
 const std::string Golden = std::string(TEST_FIXTURES) + "/image/golden";
+const std::string Golden_Projects[] = {Golden, std::string(TEST_FIXTURES) + "/image/golden_input"};
 
 struct HexDump {
     std::string bytes;
@@ -53,12 +57,15 @@ std::string First_Difference(const std::string& actual, const HexDump& expected)
 
 TEST(GoldenProject, CompilesToTheHandCheckedImages)
 {
-    CompiledBanks banks = Build_Banks(Golden);
-    HexDump bank1 = Read_Hex_Dump(Golden + "/bank1.hex");
-    HexDump bank2 = Read_Hex_Dump(Golden + "/bank2.hex");
-    ASSERT_EQ(bank1.bytes.size(), 2048u);
-    EXPECT_EQ(First_Difference(banks.bank1, bank1), "");
-    EXPECT_EQ(First_Difference(banks.bank2, bank2), "");
+    for (const std::string& project : Golden_Projects) {
+        CompiledBanks banks = Build_Banks(project);
+        HexDump bank1 = Read_Hex_Dump(project + "/bank1.hex");
+        HexDump bank2 = Read_Hex_Dump(project + "/bank2.hex");
+        ASSERT_EQ(bank1.bytes.size(), 2048u) << project;
+        EXPECT_EQ(First_Difference(banks.bank1, bank1), "") << project;
+        EXPECT_EQ(First_Difference(banks.bank2, bank2), "") << project;
+        EXPECT_EQ(banks.bank2.size(), bank2.bytes.size()) << project;
+    }
 }
 
 TEST(GoldenProject, CompilingTwiceGivesTheSameImages)
