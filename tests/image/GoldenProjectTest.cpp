@@ -3,6 +3,7 @@
 // the way the editors write it; `golden_input` is an input project with hand-edited corners:
 // non-ASCII and blank-only texts, character references, literal CR LF and tabs, empty topics,
 // hexadecimal and out-of-range numbers, and fewer DMX rows than channels.
+#include "ExpectedBytes.h"
 #include "ProjectFolder.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,51 @@ TEST(GoldenProject, CompilingTwiceGivesTheSameImages)
     CompiledBanks second = Build_Banks(Golden);
     EXPECT_EQ(first.bank1, second.bank1);
     EXPECT_EQ(first.bank2, second.bank2);
+}
+
+// Without ParGen.xml the start values stand (Mode 0): both banks byte for byte, from the tables.
+// The publish row loses its type, length and position, and only the first subscribe row is
+// compiled, so the second one's unreadable QoS does not matter.
+TEST(GoldenProject, ProjectWithoutParameterFileByteForByte)
+{
+    ProjectFolder p;
+    p.DMX({"1", "2", "3"});
+    p.Topics({Publish_Row({{"Topic", "p/1"}, {"Retained", "Y"}, {"QoS", "1"}, {"DataType", "Float"},
+                           {"Dimension", "8"}, {"Position", "5"}, {"Template", "$VALUE$"},
+                           {"OnTimer", "Y"}, {"Time", "100"}, {"Mnemonic", "m"}})},
+             {Subscribe_Row({{"Topic", "s/1"}, {"QoS", "2"}, {"DataType", "Int"}, {"Dimension", "2"},
+                             {"Position", "3"}, {"Template", "T"}}),
+              Subscribe_Row({{"Topic", "s/2"}, {"QoS", "bad"}})});
+    CompiledBanks banks = p.Build();
+
+    const uint32_t empty = 0x802AD, filters = 0x802AE, qos = filters + 12 + 4, subs = qos + 4,
+                   pubs = subs + 27 + 2, desc = pubs + 49, topic = desc + 2, tmpl = topic + 4;
+    ExpectedBytes b2;
+    b2.u8(1).u8(2).u8(3).zeros(509);
+    b2.u32(0).u32(0).u32(empty).u16(0);
+    b2.raw("MQTC").u32(0).u8(4).mqtt_string(0, 0).u16(0).u8(0).u8(0);
+    b2.raw("MQTW").u32(0).mqtt_string(0, 0).mqtt_string(0, 0).u8(0).u8(0);
+    b2.mqtt_string(0, 0).mqtt_string(0, 0);
+    b2.i32(1).u32(filters).u32(qos).u32(subs).i32(1).u32(pubs);
+    b2.u32(0).u32(0).u32(empty).u32(0).u32(0).u32(empty).u32(0).u32(empty).u32(0);
+    b2.u32(0).u32(empty).u32(empty).u32(0).u8(0);
+    b2.mqtt_string(filters + 12, 3).text("s/1").i32(2);
+    b2.u32(0).u32(0).u32(0).u32(pubs - 2).u32(empty).u32(0).u16(0).u8(0).text("T");
+    b2.u32(desc).mqtt_string(topic, 3).u8(1).i32(1).u32(empty).u32(tmpl);
+    b2.u32(0).u32(0).u16(0).u16(0).u32(100).u32(4);
+    b2.text("m").text("p/1").text("$VALUE$");
+    EXPECT_EQ(banks.bank2, b2.b);
+
+    ExpectedBytes b1;
+    b1.u32(250000).u32(250000).u32(0).u32(9600).zeros(24);
+    b1.u8(192).u8(168).u8(2).u8(205).u8(255).u8(255).u8(255).u8(0).u8(255).u8(255).u8(255).u8(255);
+    b1.u16(10000).u16(10001).u16(10001).zeros(436 - 58);
+    b1.raw(std::string(8, '\x08')).zeros(476 - 444).u16(0).u16(0).u32(0x80000);
+    b1.zeros(1420 - 484).u8(0).u8(0).u8(0).u8(0).u32(0x80200).zeros(2044 - 1428);
+    uint32_t sum = 0;
+    for (char c : b1.b) sum += static_cast<uint8_t>(c);
+    b1.u32(sum);
+    EXPECT_EQ(banks.bank1, b1.b);
 }
 
 }  // namespace

@@ -106,10 +106,14 @@ TEST(ParameterBank, AddressesGatewayAndDnsRules)
         {"gateway switch true", with(gateway, "Ethernet_EN_GAT", "true"), 48, "255.255.255.255"},
         {"gateway switch 0", with(gateway, "Ethernet_EN_GAT", "0"), 48, "255.255.255.255"},
         {"gateway switch 01", with(gateway, "Ethernet_EN_GAT", "01"), 48, "255.255.255.255"},
+        {"gateway switch with a trailing blank", with(gateway, "Ethernet_EN_GAT", "1 "), 48, "255.255.255.255"},
+        {"gateway switch empty", with(gateway, "Ethernet_EN_GAT", ""), 48, "255.255.255.255"},
         {"gateway switch missing", gateway, 48, "255.255.255.255"},
         {"gateway defaults", {{"Ethernet_EN_GAT", "1"}}, 48, "192.168.0.1"},
         {"dns switch 1", {{"Ethernet_EN_DNS", "1"}, {"Ethernet_DNS2", "4"}}, 1420, "8.4.8.8"},
         {"dns switch true", {{"Ethernet_EN_DNS", "true"}}, 1420, "255.255.255.255"},
+        {"dns switch 01", {{"Ethernet_EN_DNS", "01"}}, 1420, "255.255.255.255"},
+        {"dns switch with a blank", {{"Ethernet_EN_DNS", " 1"}}, 1420, "255.255.255.255"},
         {"ip octet keeps low bits", {{"Ethernet_IP3", "300"}}, 40, "192.168.44.10"},
         {"ip octet hexadecimal", {{"Ethernet_IP1", "$0A"}, {"Ethernet_IP4", "0x0b"}}, 40, "10.168.0.11"},
         {"ip octet not a number", {{"Ethernet_IP2", "abc"}}, 40, "192.168.0.10"},
@@ -133,6 +137,8 @@ TEST(ParameterBank, DmxDirectionSelectsWhichChannelCountIsSet)
         {"0", "100", 100, 0}, {"1", "100", 0, 100},  {"2", "100", 0, 100},
         {"abc", "100", 0, 100}, {nullptr, "100", 0, 100}, {"$0", "24", 24, 0},
         {"0", "70000", 4464, 0}, {"1", "abc", 0, 512}, {"1", nullptr, 0, 512},
+        {"-1", "-1", 0, 65535}, {"0", "$FFFF", 65535, 0}, {"-0", "$10000", 0, 0},
+        {" 0", "24", 24, 0}, {"0 ", "24", 0, 24},
     };
     for (const Case& c : cases) {
         ProjectFolder p;
@@ -162,6 +168,9 @@ TEST(ParameterBank, NumbersInTheHeaderUseTheirDefaultsAndKeepLowBits)
         {"MQTT_Server_Port", "", hdr::Server_Port, 2, 1883},
         {"MQTT_Server_Port", "1883 ", hdr::Server_Port, 2, 1883},
         {"MQTT_Server_Port", "  $22B3", hdr::Server_Port, 2, 8883},
+        {"MQTT_Server_Port", "-1", hdr::Server_Port, 2, 65535},
+        {"MQTT_Server_Port", "$FFFF", hdr::Server_Port, 2, 65535},
+        {"MQTT_Server_Port", "$10000", hdr::Server_Port, 2, 0},
         {"MQTT_Keep_Alive", "65537", hdr::KeepAlive, 2, 1},
         {"MQTT_Keep_Alive", "60", hdr::KeepAlive, 2, 60},
         {"MQTT_Clean_Session", "1", hdr::CleanSession, 1, 1},
@@ -203,6 +212,25 @@ TEST(ParameterBank, TextsKeepBlanksAndArriveWithLineFeedsOnly)
     EXPECT_EQ(b2.substr(686), std::string(" host \0-----A\nB\n\0", 17));
     EXPECT_EQ(Field_At(b2, hdr::TLS_Server_Cert_Add, 4), 0x802AEu + 7);
     EXPECT_EQ(Field_At(b2, hdr::TLS_Server_Cert_Len, 4), 9u);
+}
+
+// A text is the character data the XML reader delivers: CDATA and references decoded, a
+// character reference for CR kept (only literal line ends are normalised), comments left out,
+// and a text of blanks only is a text like any other.
+TEST(ParameterBank, TextsAreTheCharacterDataOfTheirElement)
+{
+    ProjectFolder p;
+    p.Write("ParGen.xml",
+            "<Par_Gen><MQTT_Client_ID><![CDATA[<id&1>]]></MQTT_Client_ID>"
+            "<MQTT_Will_Topic_Name>a&amp;b&#x263A;</MQTT_Will_Topic_Name>"
+            "<MQTT_Will_Message>x&#13;&#10;y\r</MQTT_Will_Message>"
+            "<MQTT_Username>\t</MQTT_Username>"
+            "<MQTT_Password>a<!--note-->b</MQTT_Password></Par_Gen>");
+    std::string b2 = p.Build().bank2;
+    EXPECT_EQ(b2.substr(686), std::string("<id&1>\0a&b\xE2\x98\xBA\0x\r\ny\n\0\t\0ab\0", 25));
+    EXPECT_EQ(Field_At(b2, hdr::WillTopic + 4, 4), 6u);
+    EXPECT_EQ(Field_At(b2, hdr::Username, 4), 0x802AEu + 20);
+    EXPECT_EQ(Field_At(b2, hdr::Username + 4, 4), 1u);
 }
 
 TEST(ParameterBank, FirstElementOfANameCountsAndOtherRootsGiveDefaults)
