@@ -3,6 +3,8 @@
 //   bench_build                       run the benchmarks
 //   bench_build --write-project DIR   only write that project into DIR (for timing whole programs)
 #include "common/FileWriter.h"
+#include "common/XmlDocument.h"
+#include "common/XmlQuickCheck.h"
 #include "image/ImageCompiler.h"
 
 #include <benchmark/benchmark.h>
@@ -170,6 +172,43 @@ void BM_Build_And_Save_Banks(benchmark::State& state)
     for (auto _ : state) Save_Banks(project.path, Build_Banks(project.path));
 }
 BENCHMARK(BM_Build_And_Save_Banks)->Unit(benchmark::kMillisecond);
+
+// The three ways of reading the large topic file: the quick check, the strict reader it spares,
+// and the DOM parse that follows either.
+std::string Large_Topic_File()
+{
+    ProjectDir project;
+    return Read_File(project.path + "/MQTT_Set_Topic.xml");
+}
+
+void BM_Topic_File_Quick_Check(benchmark::State& state)
+{
+    std::string bytes = Large_Topic_File();
+    for (auto _ : state)
+        if (!Surely_Well_Formed(bytes)) state.SkipWithError("the quick check refused the file");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_Topic_File_Quick_Check)->Unit(benchmark::kMicrosecond);
+
+void BM_Topic_File_Strict_Check(benchmark::State& state)
+{
+    std::string bytes = Large_Topic_File();
+    for (auto _ : state) Check_Well_Formed(bytes, "MQTT_Set_Topic.xml");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_Topic_File_Strict_Check)->Unit(benchmark::kMicrosecond);
+
+void BM_Topic_File_Load(benchmark::State& state)
+{
+    std::string bytes = Large_Topic_File();
+    for (auto _ : state) {
+        XmlDocument doc;
+        doc.Load_Text(bytes, "MQTT_Set_Topic.xml");
+        benchmark::DoNotOptimize(doc.Root());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_Topic_File_Load)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

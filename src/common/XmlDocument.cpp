@@ -2,6 +2,7 @@
 
 #include "common/FileError.h"
 #include "common/FileWriter.h"
+#include "common/XmlQuickCheck.h"
 
 #include <expat.h>
 #include <memory>
@@ -9,44 +10,16 @@
 
 namespace {
 
-// pugixml accepts some input that is not well-formed (a second root, a stray "&", text after the
-// root), so a strict parser has the first word.
-void Check_Well_Formed(std::string_view bytes, const std::string& name)
-{
-    std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr),
-                                                                         &XML_ParserFree);
-    if (!parser) throw FileError("Cannot read \"" + name + "\": out of memory");
-    const char* data = bytes.data();
-    size_t left = bytes.size();
-    // Fed in pieces, the reader keeps a small buffer of its own instead of a copy of the file.
-    constexpr size_t chunk = 64 * 1024;
-    do {
-        size_t n = left < chunk ? left : chunk;
-        bool last = n == left;
-        if (XML_Parse(parser.get(), data, static_cast<int>(n), last) == XML_STATUS_ERROR) {
-            std::ostringstream msg;
-            msg << "The file \"" << name << "\" is not valid XML: line "
-                << XML_GetCurrentLineNumber(parser.get()) << ", column "
-                << XML_GetCurrentColumnNumber(parser.get()) + 1 << ": "
-                << XML_ErrorString(XML_GetErrorCode(parser.get()));
-            throw FileError(msg.str());
-        }
-        data += n;
-        left -= n;
-    } while (left > 0);
-}
-
 constexpr unsigned Parse_Options = pugi::parse_default | pugi::parse_declaration |
                                    pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype |
                                    pugi::parse_ws_pcdata_single;
 
-void Parse_Into(pugi::xml_document& doc, std::string_view bytes, const std::string& name,
-                XmlWellFormedCheck& check)
+// pugixml accepts some input that is not well-formed (a second root, a stray "&", text after the
+// root), so its verdict only counts once the strict reader has passed the text.
+void Parse_Into(pugi::xml_document& doc, std::string_view bytes, const std::string& name)
 {
     pugi::xml_parse_result r = doc.load_buffer(bytes.data(), bytes.size(), Parse_Options);
-    if (r) return;
-    check.Wait();
-    throw FileError("The file \"" + name + "\" is not valid XML: " + r.description());
+    if (!r) throw FileError("The file \"" + name + "\" is not valid XML: " + r.description());
 }
 
 void Collect_Text(pugi::xml_node node, std::string& out)
@@ -66,51 +39,13 @@ void XmlDocument::Load_File(const std::string& path)
     Load_Text(Read_File(path), path);
 }
 
-XmlWellFormedCheck::XmlWellFormedCheck(std::string_view bytes, std::string name)
-    : bytes_(bytes), name_(std::move(name))
-{
-    // Below this size a thread costs more than it saves.
-    constexpr size_t side_by_side = 64 * 1024;
-    if (bytes_.size() >= side_by_side)
-        thread_ = std::thread([this] { Run(); });
-    else
-        Run();
-}
-
-XmlWellFormedCheck::~XmlWellFormedCheck()
-{
-    if (thread_.joinable()) thread_.join();
-}
-
-void XmlWellFormedCheck::Run()
-{
-    try {
-        Check_Well_Formed(bytes_, name_);
-    } catch (...) {
-        failure_ = std::current_exception();
-    }
-}
-
-void XmlWellFormedCheck::Wait()
-{
-    if (thread_.joinable()) thread_.join();
-    if (failure_) std::rethrow_exception(failure_);
-}
-
 void XmlDocument::Load_Text(std::string_view bytes, const std::string& name)
 {
-    XmlWellFormedCheck check(bytes, name);
+    // The strict reader costs several times the DOM parse. The files the product writes pass
+    // the quick check; everything else still gets the strict reader's verdict and message.
+    if (!Surely_Well_Formed(bytes)) Check_Well_Formed(bytes, name);
     pugi::xml_document fresh;
-    Parse_Into(fresh, bytes, name, check);
-    check.Wait();
-    doc_ = std::move(fresh);
-}
-
-void XmlDocument::Load_Text_While_Checking(std::string_view bytes, const std::string& name,
-                                           XmlWellFormedCheck& check)
-{
-    pugi::xml_document fresh;
-    Parse_Into(fresh, bytes, name, check);
+    Parse_Into(fresh, bytes, name);
     doc_ = std::move(fresh);
 }
 
@@ -135,6 +70,31 @@ std::string XmlDocument::To_String() const
 void XmlDocument::Save_File(const std::string& path) const
 {
     Write_File_Replacing(path, To_String());
+}
+
+void Check_Well_Formed(std::string_view bytes, const std::string& name)
+{
+    std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr),
+                                                                         &XML_ParserFree);
+    if (!parser) throw FileError("Cannot read \"" + name + "\": out of memory");
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    // Fed in pieces, the reader keeps a small buffer of its own instead of a copy of the file.
+    constexpr size_t chunk = 64 * 1024;
+    do {
+        size_t n = left < chunk ? left : chunk;
+        bool last = n == left;
+        if (XML_Parse(parser.get(), data, static_cast<int>(n), last) == XML_STATUS_ERROR) {
+            std::ostringstream msg;
+            msg << "The file \"" << name << "\" is not valid XML: line "
+                << XML_GetCurrentLineNumber(parser.get()) << ", column "
+                << XML_GetCurrentColumnNumber(parser.get()) + 1 << ": "
+                << XML_ErrorString(XML_GetErrorCode(parser.get()));
+            throw FileError(msg.str());
+        }
+        data += n;
+        left -= n;
+    } while (left > 0);
 }
 
 std::string Node_Text(pugi::xml_node node)

@@ -3,34 +3,9 @@
 // with the reader's message and position; the document's first node (whatever it is: element,
 // comment, declaration) serves as the root. Writing produces the whole file without declaration
 // and indentation, attributes in the order they were added.
-#include <exception>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
-#include <thread>
-
-// The strict well-formedness check of one text. On large texts it runs on a thread of its own
-// from construction, so that the caller can parse and use the same text meanwhile; small ones
-// are checked at once. The text must stay alive and unchanged until Wait() has returned.
-class XmlWellFormedCheck {
-public:
-    XmlWellFormedCheck(std::string_view bytes, std::string name);
-    ~XmlWellFormedCheck();
-    XmlWellFormedCheck(const XmlWellFormedCheck&) = delete;
-    XmlWellFormedCheck& operator=(const XmlWellFormedCheck&) = delete;
-
-    // Returns once the check is done; throws FileError naming the file, line, column and cause
-    // when the text is not well-formed.
-    void Wait();
-
-private:
-    void Run();
-
-    std::string_view bytes_;
-    std::string name_;
-    std::exception_ptr failure_;
-    std::thread thread_;
-};
 
 class XmlDocument {
 public:
@@ -39,12 +14,6 @@ public:
     void Load_File(const std::string& path);
     // Same for text in memory; `name` stands for the file in messages.
     void Load_Text(std::string_view bytes, const std::string& name);
-    // Parses text whose strict check (started on the same bytes) may still be running. The
-    // document can be read at once, but nothing taken from it may act outside the program
-    // before check.Wait() has returned without an error. When the DOM parser refuses the text,
-    // waits for the check first, so that its more precise message wins.
-    void Load_Text_While_Checking(std::string_view bytes, const std::string& name,
-                                  XmlWellFormedCheck& check);
 
     // The document's first node; empty for an empty document.
     pugi::xml_node Root() const { return doc_.first_child(); }
@@ -63,6 +32,10 @@ public:
 private:
     pugi::xml_document doc_;
 };
+
+// The strict reader's verdict on a text: throws FileError naming `name`, the line, the column and
+// the cause when the text is not well-formed XML.
+void Check_Well_Formed(std::string_view bytes, const std::string& name);
 
 // The text an element holds: its character data and that of its descendants, in document order.
 std::string Node_Text(pugi::xml_node node);

@@ -2,7 +2,6 @@
 
 #include "common/FileError.h"
 #include "common/FileWriter.h"
-#include "common/XmlDocument.h"
 #include "image/AddressAssigner.h"
 #include "image/DmxDefaults.h"
 #include "image/ImageLayout.h"
@@ -11,9 +10,7 @@
 #include "image/PutMQTT.h"
 #include "image/TopicReader.h"
 
-#include <exception>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -25,53 +22,14 @@ std::string Bank_Path(const std::string& project_dir, const char* name)
     return project_dir + "/bin/" + name;
 }
 
-// The topic file is the one large project file. Its strict check starts first and runs while
-// the other files are read and the image is compiled; Build_Banks returns nothing before the
-// check has passed.
-class TopicSource {
-public:
-    explicit TopicSource(std::string path) : path_(std::move(path))
-    {
-        if (!File_Exists(path_)) return;
-        try {
-            bytes_ = Read_File(path_);
-        } catch (...) {
-            read_failure_ = std::current_exception();  // reported in file order, after ParGen.xml
-            return;
-        }
-        check_.emplace(bytes_, path_);
-    }
-
-    // A missing file leaves both topic lists empty.
-    void Read(TMQTT& mqtt)
-    {
-        if (read_failure_) std::rethrow_exception(read_failure_);
-        if (!check_) return;
-        doc_.Load_Text_While_Checking(bytes_, path_, *check_);
-        Read_Topics(mqtt, doc_.Root(), path_);
-    }
-
-    // Throws the check's error when the file is not well-formed.
-    void Confirm()
-    {
-        if (check_) check_->Wait();
-    }
-
-private:
-    std::string path_;
-    std::string bytes_;
-    std::exception_ptr read_failure_;
-    std::optional<XmlWellFormedCheck> check_;  // after bytes_, so it ends before them
-    XmlDocument doc_;
-};
-
-void Read_Project_Parameters(CompileState& state, const std::string& dir)
+void Read_Project(CompileState& state, const std::string& dir)
 {
     Init_Parameter_Block(state.Parameter_Block);
     Init_MQTT(state.MQTT);
     Clear_DMX_Table(state.DMX_Table);
     Read_Parameters(state, dir + "/ParGen.xml");
     Read_DMX_Defaults(state.DMX_Table, dir + "/DMX_Default_Values.xml");
+    Read_Topics(state.MQTT, dir + "/MQTT_Set_Topic.xml");
 }
 
 // The bank ends at the last byte of device memory; nothing may be placed beyond it.
@@ -114,19 +72,9 @@ CompiledBanks Compile(CompileState& state, const std::string& project_dir)
 
 CompiledBanks Build_Banks(const std::string& project_dir)
 {
-    TopicSource topics(project_dir + "/MQTT_Set_Topic.xml");
     auto state = std::make_unique<CompileState>();
-    Read_Project_Parameters(*state, project_dir);
-    CompiledBanks banks;
-    try {
-        topics.Read(state->MQTT);
-        banks = Compile(*state, project_dir);
-    } catch (...) {
-        topics.Confirm();  // a topic file that is not well-formed is the cause to report
-        throw;
-    }
-    topics.Confirm();
-    return banks;
+    Read_Project(*state, project_dir);
+    return Compile(*state, project_dir);
 }
 
 void Save_Banks(const std::string& project_dir, const CompiledBanks& banks)

@@ -106,36 +106,7 @@ void Read_Subscribe_Row(pugi::xml_node row, bool full, const RowContext& where, 
     m.Subscribe_Data.push_back(std::move(s));
 }
 
-}  // namespace
-
-uint16_t Data_Type_Code(std::string_view text)
-{
-    std::string word = Trim_Text(text);
-    for (char& c : word)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (word == "INT") return 1;
-    if (word == "FLOAT") return 2;
-    if (word == "BASE64") return 3;
-    return 0;  // "STRING" and every unknown word
-}
-
-std::string Strip_Line_Breaks(std::string_view text)
-{
-    std::string out(text);
-    out.erase(std::remove_if(out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n'; }),
-              out.end());
-    return out;
-}
-
-void Read_Topics(TMQTT& mqtt, const std::string& path)
-{
-    if (!File_Exists(path)) return;
-    XmlDocument doc;
-    doc.Load_File(path);
-    Read_Topics(mqtt, doc.Root(), path);
-}
-
-void Read_Topics(TMQTT& mqtt, pugi::xml_node root, const std::string& path)
+void Read_Lists(TMQTT& mqtt, pugi::xml_node root, const std::string& path)
 {
     const bool full = mqtt.Mode != 0;
 
@@ -151,4 +122,37 @@ void Read_Topics(TMQTT& mqtt, pugi::xml_node root, const std::string& path)
     For_Each_Row(subscribe, n, [&](pugi::xml_node row, size_t i) {
         Read_Subscribe_Row(row, full, {path, "subscribe", i + 1}, mqtt);
     });
+}
+
+}  // namespace
+
+uint16_t Data_Type_Code(std::string_view text)
+{
+    std::string word = Trim_Text(text);
+    for (char& c : word)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (word == "INT") return 1;
+    if (word == "FLOAT") return 2;
+    if (word == "BASE64") return 3;
+    return 0;  // "STRING" and every unknown word
+}
+
+std::string Strip_Line_Breaks(std::string_view text)
+{
+    // Topics and templates seldom hold a line break; those that do not are copied whole.
+    if (std::memchr(text.data(), '\r', text.size()) == nullptr &&
+        std::memchr(text.data(), '\n', text.size()) == nullptr)
+        return std::string(text);
+    std::string out(text);
+    out.erase(std::remove_if(out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n'; }),
+              out.end());
+    return out;
+}
+
+void Read_Topics(TMQTT& mqtt, const std::string& path)
+{
+    if (!File_Exists(path)) return;
+    XmlDocument doc;
+    doc.Load_File(path);
+    Read_Lists(mqtt, doc.Root(), path);
 }

@@ -4,7 +4,6 @@
 #include "image/ImageRecords.h"
 
 #include <cstdint>
-#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 
@@ -18,6 +17,3 @@ std::string Strip_Line_Breaks(std::string_view text);
 // file leaves both lists empty. Throws FileError when the file is not well-formed, lacks
 // MQTT_Publish or MQTT_Subscribe, or a row's QoS is missing or not a whole number.
 void Read_Topics(TMQTT& mqtt, const std::string& path);
-
-// The same from the root of a topic file already loaded; `path` names the file in messages.
-void Read_Topics(TMQTT& mqtt, pugi::xml_node root, const std::string& path);
