@@ -12,6 +12,7 @@ Use the command-line tool instead (projects live in build/bin/PROJECTS):
   build/bin/cfg5210-cli check build/bin/PROJECTS/<project>
   build/bin/cfg5210-cli build build/bin/PROJECTS/<project>
   build/bin/cfg5210-cli inspect build/bin/PROJECTS/<project>
+A sample project to try: cp -r examples/Stage_Left build/bin/PROJECTS/
 Or start the configurator on a virtual display: xvfb-run -a build/bin/cfg5210
 MSG
   exit 0
