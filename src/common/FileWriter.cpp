@@ -113,7 +113,9 @@ std::string Read_File(const std::string& path)
     std::string bytes;
     int err = ::fstat(fd, &st) == 0 ? 0 : errno;
     if (err == 0 && S_ISDIR(st.st_mode)) err = EISDIR;
-    if (err == 0 && st.st_size > 0) bytes.resize(static_cast<size_t>(st.st_size));
+    // One byte beyond the size lets the read that finds the end do so without growing (and so
+    // copying) the whole buffer first.
+    if (err == 0 && st.st_size > 0) bytes.resize(static_cast<size_t>(st.st_size) + 1);
     size_t done = 0;
     while (err == 0) {
         // Files that grow while being read are read to their end.
