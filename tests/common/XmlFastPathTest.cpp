@@ -47,10 +47,15 @@ TEST(XmlFastPath, SettingsFileAsWritten)
     Expect_Fast_Path(dir.File("Quorvex.xml"));
 }
 
-TEST(XmlFastPath, GoldenProjectFiles)
+// The golden project and the sample projects that ship with the program.
+TEST(XmlFastPath, GoldenAndSampleProjectFiles)
 {
     for (const char* name : {"ParGen.xml", "MQTT_Set_Topic.xml", "DMX_Default_Values.xml"})
         Expect_Fast_Path(std::string(TEST_FIXTURES) + "/image/golden/" + name);
+    const std::filesystem::path samples = std::filesystem::path(TEST_FIXTURES) / "../../examples";
+    if (!std::filesystem::exists(samples)) return;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(samples))
+        if (entry.path().extension() == ".xml") Expect_Fast_Path(entry.path().string());
 }
 
 // The large project that the build is timed on.
