@@ -41,6 +41,33 @@ TEST(XmlDocument, MessageNamesFileAndPosition)
     }
 }
 
+// Large texts reach the strict reader in pieces; its verdict and position must not change, and a
+// refused text leaves the document as it was.
+TEST(XmlDocument, LargeTextsGetTheStrictVerdictWithPosition)
+{
+    std::string rows;
+    while (rows.size() < 200 * 1024) rows += "<row a=\"1\" b=\"two\"/>\n";
+    const std::string large = "<r>\n" + rows + "</r>";
+    XmlDocument doc;
+    doc.Load_Text(large, "big.xml");
+    EXPECT_STREQ(doc.Root().name(), "r");
+
+    const std::string refused[] = {large + "text after the root", large + "<x/>",
+                                   "<r>\n<row a=\"&\"/>" + large.substr(3)};
+    for (const std::string& text : refused) {
+        XmlDocument other;
+        other.Load_Text("<kept/>", "small.xml");
+        try {
+            other.Load_Text(text, "big.xml");
+            ADD_FAILURE() << "accepted";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("big.xml\" is not valid XML: line"), std::string::npos)
+                << e.what();
+        }
+        EXPECT_STREQ(other.Root().name(), "kept");
+    }
+}
+
 TEST(XmlDocument, FirstNodeIsTheRootWhateverItIs)
 {
     XmlDocument doc;
