@@ -251,21 +251,21 @@ void TFParGen::Build_Panels()
     CPG->setObjectName("CPG");
     CPG->viewport()->setAutoFillBackground(false);
     CPG->widget()->setAutoFillBackground(false);
-    for (const Panel_Spec& spec : Panels) {
+    for (const Panel_Spec& entry : Panels) {
         auto* panel = new QtCollapsiblePanel;
-        panel->setObjectName(spec.name);
+        panel->setObjectName(entry.name);
         panel->hide();  // Order_TAB_Panels shows the panels of this product
         CPG->Add_Panel(panel);
-        panels_[static_cast<int>(spec.panel)] = panel;
+        panels_[static_cast<int>(entry.panel)] = panel;
     }
-    for (const Row_Spec& spec : Row_Specs) {
-        assert(static_cast<int>(spec.row) == static_cast<int>(rows_.size()));
-        rows_.push_back(Make_Param_Row(spec.row, Panel_Widget(Panel_Of(spec.row))->Body()));
+    for (const Row_Spec& entry : Row_Specs) {
+        assert(static_cast<int>(entry.row) == static_cast<int>(rows_.size()));
+        rows_.push_back(Make_Param_Row(entry.row, Panel_Widget(Panel_Of(entry.row))->Body()));
         const QtParamRow& r = rows_.back();
-        if (r.fields.empty()) fields_.emplace_back(spec.value, r.check);
+        if (r.fields.empty()) fields_.emplace_back(entry.value, r.check);
         for (size_t k = 0; k < r.fields.size(); ++k)
-            fields_.emplace_back(Next(spec.value, static_cast<int>(k)), r.fields[k]);
-        if (spec.check) fields_.emplace_back(*spec.check, r.check);
+            fields_.emplace_back(Next(entry.value, static_cast<int>(k)), r.fields[k]);
+        if (entry.check) fields_.emplace_back(*entry.check, r.check);
     }
     for (int k = 0; k < Fixed_List_Count; ++k) {
         auto* list = qobject_cast<QComboBox*>(Row_Widgets(Fixed_Lists(k).row).fields[0]);
@@ -338,14 +338,14 @@ void TFParGen::Set_Lang()
     Btn_OK->setToolTip(Q_Text(404));
     Btn_Cancel->setText(Q_Text(403));
     Btn_Cancel->setToolTip(Q_Text(405));
-    for (const Row_Spec& spec : Row_Specs) {
-        const QtParamRow& r = Row_Widgets(spec.row);
-        if (r.label) r.label->setText(Q_Text(spec.caption));
-        if (r.check) r.check->setText(Q_Text(spec.caption));
+    for (const Row_Spec& entry : Row_Specs) {
+        const QtParamRow& r = Row_Widgets(entry.row);
+        if (r.label) r.label->setText(Q_Text(entry.caption));
+        if (r.check) r.check->setText(Q_Text(entry.caption));
         QWidget* hinted = r.check ? static_cast<QWidget*>(r.check) : r.fields[0];
-        if (spec.hint) hinted->setToolTip(Q_Text(spec.hint));
-        if (spec.octet_hint)
-            for (int k = 0; k < 4; ++k) r.fields[k]->setToolTip(Q_Text(spec.octet_hint + k));
+        if (entry.hint) hinted->setToolTip(Q_Text(entry.hint));
+        if (entry.octet_hint)
+            for (int k = 0; k < 4; ++k) r.fields[k]->setToolTip(Q_Text(entry.octet_hint + k));
         if (r.label) r.label->adjustSize();
     }
     for (const Catalogue_List& list : Catalogue_Lists) {
@@ -363,7 +363,7 @@ void TFParGen::Set_Lang()
 void TFParGen::Move_GroupBoxs()
 {
     const ParameterSet values = Read_Fields();
-    for (const Panel_Spec& spec : Panels) Apply_Layout(spec.panel, Lay_Out(spec.panel, values));
+    for (const Panel_Spec& entry : Panels) Apply_Layout(entry.panel, Lay_Out(entry.panel, values));
 }
 
 void TFParGen::Apply_Layout(Panel panel, const Panel_Layout& layout)
