@@ -5,6 +5,8 @@
 #include "common/XmlDocument.h"
 #include "common/XmlSafeText.h"
 
+#include <utility>
+
 namespace {
 
 // The text of root/group/name; `def` when the element is missing or holds more than text.
@@ -59,18 +61,34 @@ std::optional<AppSettings> Parse_Settings(std::string_view bytes)
     return s;
 }
 
-AppSettings Load_Setting(const std::string& path)
+namespace {
+
+// The file's bytes and what they say; empty bytes when the file cannot be read.
+std::pair<std::string, std::optional<AppSettings>> Read_Settings_File(const std::string& path)
 {
     std::string bytes;
     try {
         bytes = Read_File(path);
     } catch (const FileError&) {
-        return AppSettings{};
+        return {std::string(), AppSettings{}};
     }
     std::optional<AppSettings> settings = Parse_Settings(bytes);
+    return {std::move(bytes), std::move(settings)};
+}
+
+}  // namespace
+
+AppSettings Load_Setting(const std::string& path)
+{
+    auto [bytes, settings] = Read_Settings_File(path);
     if (settings) return *settings;
     Keep_Damaged_File(path, bytes);
     return AppSettings{};
+}
+
+AppSettings Peek_Setting(const std::string& path)
+{
+    return Read_Settings_File(path).second.value_or(AppSettings{});
 }
 
 std::string Settings_Text(const AppSettings& settings)

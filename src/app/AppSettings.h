@@ -19,6 +19,10 @@ struct AppSettings {
 // itself as <path>.bad so the next save does not destroy what the user had.
 AppSettings Load_Setting(const std::string& path);
 
+// Reads the settings like Load_Setting but never touches the file system: for tools that only
+// need the configurator's language and must leave its folder as it is.
+AppSettings Peek_Setting(const std::string& path);
+
 // The settings in the text of a settings file; nothing when the text is not well-formed XML.
 std::optional<AppSettings> Parse_Settings(std::string_view bytes);
 

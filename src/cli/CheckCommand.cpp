@@ -28,7 +28,7 @@ const Editor_Check Editor_Checks[] = {
 void Load_Configurator_Language()
 {
     std::string exe_dir = Executable_Dir();
-    AppSettings settings = Load_Setting(exe_dir + "/Quorvex.xml");
+    AppSettings settings = Peek_Setting(exe_dir + "/Quorvex.xml");
     Load_Language(Texts(), exe_dir + "/LANGUAGE", settings.Language_Name);
 }
 

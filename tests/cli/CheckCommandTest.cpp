@@ -98,3 +98,15 @@ TEST(CheckCommand, UsageErrors)
     project.Write("file", "x");
     EXPECT_EQ(Run_Program(Cli, "check '" + project.File("file") + "'").status, 1);
 }
+
+TEST(CheckCommand, LeavesADamagedSettingsFileAlone)
+{
+    App_Folder app;
+    app.Write("Quorvex.xml", "<Conf_Settings><lastlang>");
+    TempDir project;
+    Run_Result r = Run_Program(app.cli, "check '" + project.path + "'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "ParGen.xml: Error NTP!! Poll Time must be between 0 and 10000000 seconds\n");
+    EXPECT_EQ(app.Read("Quorvex.xml"), "<Conf_Settings><lastlang>");
+    EXPECT_FALSE(std::filesystem::exists(app.File("Quorvex.xml.bad")));
+}
