@@ -69,14 +69,8 @@ void TFQuorvexoFirmWare::Load_Settings_File()
 {
     ProjectWorkspace& ws = Workspace();
     settings_ = AppSettings{};
-    if (File_Exists(ws.Settings_Path())) {
-        try {
-            settings_ = Load_Setting(ws.Settings_Path());
-        } catch (const FileError& e) {
-            // An unreadable settings file must not keep the configurator from starting.
-            App_Messages().Error(e.what());
-        }
-    }
+    // Load_Setting never fails: a damaged file gives the defaults and is kept aside as .bad.
+    if (File_Exists(ws.Settings_Path())) settings_ = Load_Setting(ws.Settings_Path());
     ws.Active_Project_Name = settings_.Active_Project_Name;
     ws.Active_Project_Dir.clear();
 }
