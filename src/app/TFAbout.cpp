@@ -3,7 +3,7 @@
 #include "app/MakerPages.h"
 #include "app/ProductIdentity.h"
 #include "app/QtModal.h"
-#include "app/QtScreenLook.h"
+#include "common/QtScreenLook.h"
 
 #include <QDesktopServices>
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include "app/ProjectFolders.h"
 #include "app/ProjectWorkspace.h"
 #include "app/QtModal.h"
-#include "app/QtScreenLook.h"
+#include "common/QtScreenLook.h"
 #include "common/Messages.h"
 #include "texts/TextCatalogue.h"
 

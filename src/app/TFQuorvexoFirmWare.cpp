@@ -5,7 +5,7 @@
 #include "app/ProgramStarter.h"
 #include "app/ProjectFolders.h"
 #include "app/ProjectWorkspace.h"
-#include "app/QtScreenLook.h"
+#include "common/QtScreenLook.h"
 #include "app/QtScreens.h"
 #include "app/TFAbout.h"
 #include "app/TFNew_Project.h"

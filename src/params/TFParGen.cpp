@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "common/QtCollapsiblePanel.h"
 #include "common/QtCollapsiblePanelGroup.h"
+#include "common/QtScreenLook.h"
 #include "params/ParGenFile.h"
 #include "params/ParameterChecks.h"
 #include "params/QtMultiLineBox.h"
@@ -36,17 +37,6 @@ constexpr int Button_Height = 28;
 constexpr int Button_Y = 6;
 constexpr int OK_Right = Client_Width - 217;      // buttons keep their distance to the right edge
 constexpr int Cancel_Right = Client_Width - 335;
-const QColor Background(0xF8, 0xF7, 0xED);
-const QColor Grey(0x80, 0x80, 0x80);
-
-QFont Screen_Font(int pixels, bool bold = false)
-{
-    QFont f;
-    f.setFamilies({"Verdana", "DejaVu Sans"});
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 struct Panel_Spec {
     Panel panel;
@@ -198,11 +188,7 @@ void Take_Value(const QWidget* w, ParameterSet& set, Par p)
 TFParGen::TFParGen(QWidget* parent) : QDialog(parent)
 {
     setObjectName("FParGen");
-    setFont(Screen_Font(11));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Background);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    Apply_Screen_Look(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -230,19 +216,10 @@ void TFParGen::Build_Title()
     P_Title = new QWidget(this);
     P_Title->setObjectName("P_Title");
     P_Title->setFixedHeight(Title_Height);
-    QPalette grey = palette();
-    grey.setColor(QPalette::WindowText, Grey);
-    L_SW_Code = new QLabel(SW_Code, P_Title);
-    L_SW_Code->setObjectName("L_SW_Code");
-    L_SW_Code->setFont(Screen_Font(32));
-    L_SW_Code->setPalette(grey);
-    L_SW_Code->move(14, 2);
-    L_SW_Code->adjustSize();
-    L_SW_Desc = new QLabel(P_Title);
-    L_SW_Desc->setObjectName("L_SW_Desc");
-    L_SW_Desc->setFont(Screen_Font(11, true));
-    L_SW_Desc->setPalette(grey);
-    L_SW_Desc->move(16, 46);
+    // The same title strip as every dialog of the configurator.
+    L_SW_Code = Make_Label(P_Title, "L_SW_Code", 16, 8, Label_Style::Code);
+    Set_Label_Text(L_SW_Code, SW_Code);
+    L_SW_Desc = Make_Label(P_Title, "L_SW_Desc", 16, 42, Label_Style::Bold_Grey);
 }
 
 void TFParGen::Build_Panels()
@@ -332,8 +309,7 @@ void TFParGen::Order_TAB_Panels()
 void TFParGen::Set_Lang()
 {
     setWindowTitle(Q_Text(400));
-    L_SW_Desc->setText(Q_Text(401));
-    L_SW_Desc->adjustSize();
+    Set_Label_Text(L_SW_Desc, Text(401));
     Btn_OK->setText(Q_Text(402));
     Btn_OK->setToolTip(Q_Text(404));
     Btn_Cancel->setText(Q_Text(403));

@@ -1,4 +1,4 @@
-#include "app/QtScreenLook.h"
+#include "common/QtScreenLook.h"
 
 #include <QGuiApplication>
 #include <QIcon>
