@@ -1,6 +1,7 @@
 #pragma once
 // Builds expected image bytes field by field, written from the device's record tables and
 // deliberately independent of the compiler's own writers.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,27 @@ struct ExpectedBytes {
     ExpectedBytes& mqtt_string(uint32_t address, int32_t len) { return u32(address).i32(len).u32(address); }
     ExpectedBytes& zeros(size_t n) { b.append(n, '\0'); return *this; }
 };
+
+using Octets = std::array<uint8_t, 4>;
+
+// A whole bank 1: the fixed values, the given addresses and DMX channel counts, the two bank 2
+// addresses, zero everywhere else, then the checksum over all of it.
+inline std::string Expected_Bank1(Octets ip, Octets mask, Octets gateway, Octets dns,
+                                  uint16_t dmx_in, uint16_t dmx_out)
+{
+    ExpectedBytes e;
+    e.u32(250000).u32(250000).u32(0).u32(9600).zeros(24);
+    for (const Octets& a : {ip, mask, gateway})
+        for (uint8_t o : a) e.u8(o);
+    e.u16(10000).u16(10001).u16(10001).zeros(436 - 58);
+    e.raw(std::string(8, '\x08')).zeros(476 - 444).u16(dmx_in).u16(dmx_out).u32(0x80000);
+    e.zeros(1420 - 484);
+    for (uint8_t o : dns) e.u8(o);
+    e.u32(0x80200).zeros(2044 - 1428);
+    uint32_t sum = 0;
+    for (char c : e.b) sum += static_cast<uint8_t>(c);
+    return e.u32(sum).b;
+}
 
 // Reads the little-endian value of a field out of a bank, for checks of single fields.
 inline uint32_t Field_At(const std::string& bank, size_t offset, int width)

@@ -113,16 +113,8 @@ TEST(GoldenProject, ProjectWithoutParameterFileByteForByte)
     b2.text("m").text("p/1").text("$VALUE$");
     EXPECT_EQ(banks.bank2, b2.b);
 
-    ExpectedBytes b1;
-    b1.u32(250000).u32(250000).u32(0).u32(9600).zeros(24);
-    b1.u8(192).u8(168).u8(2).u8(205).u8(255).u8(255).u8(255).u8(0).u8(255).u8(255).u8(255).u8(255);
-    b1.u16(10000).u16(10001).u16(10001).zeros(436 - 58);
-    b1.raw(std::string(8, '\x08')).zeros(476 - 444).u16(0).u16(0).u32(0x80000);
-    b1.zeros(1420 - 484).u8(0).u8(0).u8(0).u8(0).u32(0x80200).zeros(2044 - 1428);
-    uint32_t sum = 0;
-    for (char c : b1.b) sum += static_cast<uint8_t>(c);
-    b1.u32(sum);
-    EXPECT_EQ(banks.bank1, b1.b);
+    EXPECT_EQ(banks.bank1, Expected_Bank1({192, 168, 2, 205}, {255, 255, 255, 0},
+                                          {255, 255, 255, 255}, {0, 0, 0, 0}, 0, 0));
 }
 
 }  // namespace

@@ -73,16 +73,8 @@ TEST(ParameterBank, Bank1IsZeroOutsideItsFieldsAndEndsWithTheChecksum)
 {
     ProjectFolder p;
     p.Write("ParGen.xml", "<Par_Gen/>");
-    ExpectedBytes e;
-    e.u32(250000).u32(250000).u32(0).u32(9600).zeros(24);
-    e.u8(192).u8(168).u8(0).u8(10).u8(255).u8(255).u8(255).u8(0).u8(255).u8(255).u8(255).u8(255);
-    e.u16(10000).u16(10001).u16(10001).zeros(436 - 58);
-    e.raw(std::string(8, '\x08')).zeros(476 - 444).u16(0).u16(512).u32(0x80000);
-    e.zeros(1420 - 484).u8(255).u8(255).u8(255).u8(255).u32(0x80200).zeros(2044 - 1428);
-    uint32_t sum = 0;
-    for (char c : e.b) sum += static_cast<uint8_t>(c);
-    e.u32(sum);
-    EXPECT_EQ(p.Build().bank1, e.b);
+    EXPECT_EQ(p.Build().bank1, Expected_Bank1({192, 168, 0, 10}, {255, 255, 255, 0},
+                                              {255, 255, 255, 255}, {255, 255, 255, 255}, 0, 512));
 }
 
 struct Bank1Case {
