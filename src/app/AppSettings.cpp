@@ -13,7 +13,7 @@ namespace {
 std::string Setting_Text(pugi::xml_node root, const char* group, const char* name,
                          const std::string& def)
 {
-    pugi::xml_node node = root.child(group).child(name);
+    pugi::xml_node node = Child_Element(Child_Element(root, group), name);
     if (!node || !Holds_Only_Text(node)) return def;
     return Node_Text(node);
 }

@@ -4,6 +4,7 @@
 #include "common/FileWriter.h"
 #include "common/XmlQuickCheck.h"
 
+#include <cstring>
 #include <expat.h>
 #include <memory>
 #include <sstream>
@@ -111,8 +112,9 @@ bool Holds_Only_Text(pugi::xml_node node)
     return true;
 }
 
-std::string Child_Text(pugi::xml_node root, const char* name, const std::string& def)
+pugi::xml_node Child_Element(pugi::xml_node node, const char* name)
 {
-    pugi::xml_node n = root.child(name);
-    return n ? Node_Text(n) : def;
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && std::strcmp(c.name(), name) == 0) return c;
+    return {};
 }

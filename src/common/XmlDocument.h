@@ -43,5 +43,6 @@ std::string Node_Text(pugi::xml_node node);
 // True when the element holds nothing but character data (or nothing at all).
 bool Holds_Only_Text(pugi::xml_node node);
 
-// The text of the root's first child element of that name, or `def` when there is none.
-std::string Child_Text(pugi::xml_node root, const char* name, const std::string& def);
+// The first child element of exactly that name; a processing instruction that carries the same
+// name is no element. Every reader looks its values up through this one rule.
+pugi::xml_node Child_Element(pugi::xml_node node, const char* name);

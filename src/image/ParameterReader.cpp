@@ -6,24 +6,14 @@
 #include "image/ImageLayout.h"
 #include "image/ParameterBlock.h"
 
-#include <cstring>
 
 namespace {
 
 using namespace image;
 
-// The first child element of that exact name; a processing instruction of the same name does
-// not count.
-pugi::xml_node Key_Element(pugi::xml_node root, const char* key)
-{
-    for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && std::strcmp(c.name(), key) == 0) return c;
-    return {};
-}
-
 std::string Key_Text(pugi::xml_node root, const char* key)
 {
-    pugi::xml_node e = Key_Element(root, key);
+    pugi::xml_node e = Child_Element(root, key);
     return e ? Node_Text(e) : std::string();
 }
 

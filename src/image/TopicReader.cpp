@@ -46,8 +46,7 @@ int32_t Required_QoS(pugi::xml_node row, const RowContext& where)
 
 pugi::xml_node Required_List(pugi::xml_node root, const char* name, const std::string& path)
 {
-    for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && std::strcmp(c.name(), name) == 0) return c;
+    if (pugi::xml_node list = Child_Element(root, name)) return list;
     throw FileError("Cannot compile \"" + path + "\": the element " + name + " is missing");
 }
 

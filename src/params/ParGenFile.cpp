@@ -17,7 +17,7 @@ ParameterSet Load_Parameters(const std::string& path)
     pugi::xml_node root = doc.Root();
     ParameterSet set;
     for (Par p : All_Parameters())
-        if (pugi::xml_node element = root.child(Info(p).name))  // the first of that name counts
+        if (pugi::xml_node element = Child_Element(root, Info(p).name))  // the first of that name counts
             set.Set_Stored(p, Node_Text(element));
     return set;
 }

@@ -89,7 +89,9 @@ TEST(XmlDocument, ElementTextKeepsBlanksAndNormalisesLineEnds)
     EXPECT_EQ(Node_Text(r.child("c")), " x \n y ");
     EXPECT_TRUE(Holds_Only_Text(r.child("a")));
     EXPECT_FALSE(Holds_Only_Text(r.child("d")));
-    EXPECT_EQ(Child_Text(r, "missing", "dflt"), "dflt");
+    EXPECT_FALSE(Child_Element(r, "missing"));
+    doc.Load_Text("<r><?a x?><a>2</a></r>", "f");
+    EXPECT_EQ(Node_Text(Child_Element(doc.Root(), "a")), "2");
 }
 
 TEST(XmlDocument, WritesRawWithoutDeclarationAttributesInOrder)
