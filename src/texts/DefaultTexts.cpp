@@ -479,6 +479,16 @@ constexpr DefaultText Table[] = {
     {3710, "Insert a description of the DMX Channel"},
     {3711, "Error row "},
     {3712, "!! Default Value must be between 0 and 255"},
+
+    // Configurator additions beyond the family's screens (4900..4998)
+    {4900, "These cells were not pasted because their column does not take the value:"},
+    {4901, "Row "},
+    {4902, "Cells outside the table were left out: "},
+    {4903, "Further cells not pasted: "},
+    {4904, "The topic file holds more rows in this table than the editor shows (1024). OK keeps "
+           "the first 1024 rows and drops the others. Rows after row 1024: "},
+    {4905, "Rows that this save does not keep (the table of the other DMX direction, or rows "
+           "after row 1024) are still in the previous file, kept as: "},
 };
 
 }  // namespace
