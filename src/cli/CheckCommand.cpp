@@ -6,21 +6,29 @@
 #include "common/FileWriter.h"
 #include "params/ParameterFileCheck.h"
 #include "texts/TextCatalogue.h"
+#include "topics/TopicEditor.h"
 
 #include <cstdio>
 #include <optional>
 
 namespace {
 
-// One editor: its project file and the checks its OK button runs, as if it were opened on that
-// file and confirmed unchanged. Editors join this table in the order of their steps.
+// One editor: the file it edits and the checks its OK button runs, as if it were opened on the
+// project folder's files and confirmed unchanged. An editor may need more files than the one it
+// edits, so each check gets the whole folder. Editors join this table in the order of their steps.
 struct Editor_Check {
     const char* file;
-    std::optional<std::string> (*check)(const std::string& path);
+    std::optional<std::string> (*check)(const std::string& dir);
 };
 
 const Editor_Check Editor_Checks[] = {
-    {"ParGen.xml", Check_Parameter_File},
+    {"ParGen.xml",
+     [](const std::string& dir) { return Check_Parameter_File(dir + "/ParGen.xml"); }},
+    // The DMX direction in ParGen.xml picks the table that is shown, and so checked.
+    {"MQTT_Set_Topic.xml",
+     [](const std::string& dir) {
+         return Check_Topic_Files(dir + "/ParGen.xml", dir + "/MQTT_Set_Topic.xml");
+     }},
 };
 
 // Messages come out in the configurator's language: the one its settings file beside the
@@ -32,11 +40,11 @@ void Load_Configurator_Language()
     Load_Language(Texts(), exe_dir + "/LANGUAGE", settings.Language_Name);
 }
 
-// The editor's failing message, or the reason its file cannot be read.
+// The editor's failing message, or the reason one of its files cannot be read.
 std::optional<std::string> Failure(const Editor_Check& editor, const std::string& dir)
 {
     try {
-        return editor.check(dir + "/" + editor.file);
+        return editor.check(dir);
     } catch (const FileError& e) {
         return std::string(e.what());
     }

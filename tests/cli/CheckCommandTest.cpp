@@ -1,40 +1,44 @@
 // Runs the built cfg5210-cli, the way a commissioning script would.
 #include "params/ParGenFile.h"
 
+#include "CliProgram.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
 
 namespace {
 
-struct Run_Result {
-    int status;
-    std::string out;
-};
-
-Run_Result Run_Program(const std::string& program, const std::string& args)
+// A ParGen.xml that passes the parameter checks, with the DMX direction (0 input, 1 output).
+void Passing_Parameters(const TempDir& project, int dmx)
 {
-    std::string command = "'" + program + "' " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    ParameterSet set = ParameterSet::Defaults();
+    set.Set_Text(Par::NTP_Poll_Time, "0");
+    set.Set_Index(Par::DMX_DMX, dmx);
+    Save_Parameters(set, project.File("ParGen.xml"));
 }
 
-const std::string Cli = std::string(TEST_BIN_DIR) + "/cfg5210-cli";
+std::string Row(const std::string& attributes) { return "<row " + attributes + "/>"; }
 
-// An application folder of its own, so the language the test gives does not depend on what the
-// build folder holds.
-struct App_Folder : TempDir {
-    std::string cli = File("cfg5210-cli");
-    App_Folder() { std::filesystem::copy_file(Cli, cli); }
-};
+std::string Rows(int count, const std::string& attributes)
+{
+    std::string rows;
+    for (int i = 0; i < count; ++i) rows += Row(attributes);
+    return rows;
+}
+
+const std::string Good = R"(Topic="t" QoS="0" DataType="Int" Dimension="4" Position="0")";
+const std::string No_Type = R"(Topic="t" QoS="0" DataType="" Dimension="4" Position="0")";
+const std::string Far = R"(Topic="t" QoS="0" DataType="Int" Dimension="4" Position="1440")";
+const std::string Blank_Topic = R"(Topic="  " QoS="0" DataType="Int" Dimension="4" Position="0")";
+
+void Write_Topics(const TempDir& project, const std::string& pub, const std::string& sub)
+{
+    project.Write("MQTT_Set_Topic.xml", "<MQTT_Set_Topic><MQTT_Publish>" + pub +
+                                            "</MQTT_Publish><MQTT_Subscribe>" + sub +
+                                            "</MQTT_Subscribe></MQTT_Set_Topic>");
+}
 
 }  // namespace
 
@@ -109,4 +113,63 @@ TEST(CheckCommand, LeavesADamagedSettingsFileAlone)
     EXPECT_EQ(r.out, "ParGen.xml: Error NTP!! Poll Time must be between 0 and 10000000 seconds\n");
     EXPECT_EQ(app.Read("Quorvex.xml"), "<Conf_Settings><lastlang>");
     EXPECT_FALSE(std::filesystem::exists(app.File("Quorvex.xml.bad")));
+}
+
+// The DMX direction picks the table that is checked; the other one may hold anything.
+TEST(CheckCommand, TopicFileIsCheckedAsItsEditorShowsIt)
+{
+    struct Case {
+        const char* what;
+        int dmx;
+        std::string pub, sub, out;
+    };
+    const Case cases[] = {
+        {"input project: publish", 0, Rows(2, Good) + Row(Far), Row(No_Type),
+         "MQTT_Set_Topic.xml: Error row 3!! [MQTT Publish] Position must be beetween 0 and 1439\n"},
+        {"output project: subscribe", 1, Row(Far), Rows(11, Good) + Row(No_Type),
+         "MQTT_Set_Topic.xml: Error row 12!! [MQTT Subscribe] Data Type must be selected\n"},
+        {"a blank topic ends the list", 1, Row(No_Type), Row(Good) + Row(Blank_Topic) + Row(No_Type),
+         ""},
+    };
+    App_Folder app;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir project;
+        Passing_Parameters(project, c.dmx);
+        Write_Topics(project, c.pub, c.sub);
+        Run_Result r = Run_Program(app.cli, "check " + Quoted(project.path));
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.status, c.out.empty() ? 0 : 1);
+    }
+}
+
+TEST(CheckCommand, BothFailingFilesGiveALineEachInOrder)
+{
+    App_Folder app;
+    TempDir project;  // no ParGen.xml: an output project with the new project's poll time
+    Write_Topics(project, "", Row(Far));
+    Run_Result r = Run_Program(app.cli, "check " + Quoted(project.path));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out,
+              "ParGen.xml: Error NTP!! Poll Time must be between 0 and 10000000 seconds\n"
+              "MQTT_Set_Topic.xml: Error row 1!! [MQTT Subscribe] Position must be beetween 0 and "
+              "1439\n");
+}
+
+TEST(CheckCommand, BrokenTopicFileIsReportedAndLeftAlone)
+{
+    App_Folder app;
+    TempDir project;
+    Passing_Parameters(project, 1);
+    const std::string broken = "<MQTT_Set_Topic>\n<MQTT_Publish></MQTT_Set_Topic>";
+    project.Write("MQTT_Set_Topic.xml", broken);
+    Run_Result r = Run_Program(app.cli, "check " + Quoted(project.path));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out.rfind("MQTT_Set_Topic.xml: The file \"" + project.File("MQTT_Set_Topic.xml") +
+                              "\" is not valid XML: line 2",
+                          0),
+              0u)
+        << r.out;
+    EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "one line only";
+    EXPECT_EQ(project.Read("MQTT_Set_Topic.xml"), broken);
 }
