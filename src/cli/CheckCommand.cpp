@@ -1,11 +1,9 @@
 #include "cli/CheckCommand.h"
 
-#include "app/AppSettings.h"
-#include "app/ProjectWorkspace.h"
+#include "cli/ConfiguratorLanguage.h"
 #include "common/FileError.h"
 #include "common/FileWriter.h"
 #include "params/ParameterFileCheck.h"
-#include "texts/TextCatalogue.h"
 #include "topics/TopicEditor.h"
 
 #include <cstdio>
@@ -30,15 +28,6 @@ const Editor_Check Editor_Checks[] = {
          return Check_Topic_Files(dir + "/ParGen.xml", dir + "/MQTT_Set_Topic.xml");
      }},
 };
-
-// Messages come out in the configurator's language: the one its settings file beside the
-// programs names, English when there is none.
-void Load_Configurator_Language()
-{
-    std::string exe_dir = Executable_Dir();
-    AppSettings settings = Peek_Setting(exe_dir + "/Quorvex.xml");
-    Load_Language(Texts(), exe_dir + "/LANGUAGE", settings.Language_Name);
-}
 
 // The editor's failing message, or the reason one of its files cannot be read.
 std::optional<std::string> Failure(const Editor_Check& editor, const std::string& dir)

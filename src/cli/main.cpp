@@ -2,37 +2,69 @@
 #include "app/ProductIdentity.h"
 #include "cli/BuildCommand.h"
 #include "cli/CheckCommand.h"
+#include "cli/CliMessages.h"
 #include "cli/InspectCommand.h"
+#include "cli/TopicsCommand.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 const char* Usage =
-    "Usage: cfg5210-cli COMMAND [DIR]\n"
+    "Usage: cfg5210-cli COMMAND DIR [FILE]\n"
     "\n"
     "Commands:\n"
-    "  build DIR     compile the project folder DIR into DIR/bin/bank1.bin and DIR/bin/bank2.bin\n"
-    "  check DIR     run the checks of the parameter, topic and DMX editors on DIR's files\n"
-    "  inspect DIR   decode DIR/bin/bank1.bin and DIR/bin/bank2.bin as the device reads them\n"
-    "  --help        show this text\n"
-    "  --version     show the version\n"
+    "  build DIR                 compile the project folder DIR into DIR/bin/bank1.bin and\n"
+    "                            DIR/bin/bank2.bin\n"
+    "  check DIR                 run the checks of the parameter, topic and DMX editors on DIR's\n"
+    "                            files\n"
+    "  inspect DIR               decode DIR/bin/bank1.bin and DIR/bin/bank2.bin as the device\n"
+    "                            reads them\n"
+    "  topics export DIR [FILE]  write the shown topic table of DIR as CSV to FILE, or to the\n"
+    "                            standard output\n"
+    "  topics import DIR FILE    make the CSV in FILE the shown topic table of DIR, when the\n"
+    "                            topic editor's checks pass\n"
+    "  --help                    show this text\n"
+    "  --version                 show the version\n"
     "\n"
     "Exit status: 0 success, 1 failure, 2 usage error.\n";
 
+using Args = std::vector<std::string>;
+
 struct Command {
-    const char* name;
-    int (*run)(const std::string& dir);
+    std::vector<std::string_view> words;  // the command's name, a sub-command's in two words
+    size_t min_args, max_args;            // what follows the name
+    int (*run)(const Args& args);
 };
 
 // Commands join this table as they are built.
 const Command Commands[] = {
-    {"build", Run_Build},
-    {"check", Run_Check},
-    {"inspect", Run_Inspect},
+    {{"build"}, 1, 1, [](const Args& a) { return Run_Build(a[0]); }},
+    {{"check"}, 1, 1, [](const Args& a) { return Run_Check(a[0]); }},
+    {{"inspect"}, 1, 1, [](const Args& a) { return Run_Inspect(a[0]); }},
+    {{"topics", "export"}, 1, 2,
+     [](const Args& a) {
+         return Run_Topics_Export(a[0], a.size() > 1 ? std::optional(a[1]) : std::nullopt);
+     }},
+    {{"topics", "import"}, 2, 2, [](const Args& a) { return Run_Topics_Import(a[0], a[1]); }},
 };
+
+// The arguments after the command's name, when the command line is that command.
+std::optional<Args> Arguments_Of(const Command& c, const Args& given)
+{
+    if (given.size() < c.words.size() ||
+        !std::equal(c.words.begin(), c.words.end(), given.begin()))
+        return std::nullopt;
+    Args rest(given.begin() + static_cast<long>(c.words.size()), given.end());
+    if (rest.size() < c.min_args || rest.size() > c.max_args) return std::nullopt;
+    return rest;
+}
 
 }  // namespace
 
@@ -46,10 +78,11 @@ int main(int argc, char** argv)
         std::printf("cfg5210-cli %s\n", SW_Version);
         return 0;
     }
-    if (argc == 3) {
-        for (const Command& c : Commands)
-            if (c.name && !std::strcmp(argv[1], c.name)) return c.run(argv[2]);
-    }
+    static Cli_Messages messages;
+    Set_App_Messages(&messages);
+    const Args given(argv + 1, argv + argc);
+    for (const Command& c : Commands)
+        if (std::optional<Args> args = Arguments_Of(c, given)) return c.run(*args);
     std::fputs(Usage, stderr);
     return 2;
 }
