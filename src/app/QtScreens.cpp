@@ -5,6 +5,8 @@
 #include "app/TFOpenConf.h"
 #include "app/TFQuorvexoFirmWare.h"
 #include "params/TFParGen.h"
+#include "topics/TFMQTT_Set_Topic.h"
+#include "topics/TFTopicTemplate.h"
 
 QtScreens::QtScreens(const std::string& app_dir)
 {
@@ -13,6 +15,9 @@ QtScreens::QtScreens(const std::string& app_dir)
     FNew_Project = std::make_unique<TFNew_Project>();
     FOpenConf = std::make_unique<TFOpenConf>();
     FAbout = std::make_unique<TFAbout>();
+    FMQTT_Set_Topic = std::make_unique<TFMQTT_Set_Topic>();
+    FTopicTemplate = std::make_unique<TFTopicTemplate>();
+    FMQTT_Set_Topic->Attach(FTopicTemplate.get(), &FQuorvexoFirmWare->Settings());
     FQuorvexoFirmWare->Attach_Screens(this);
 }
 

@@ -10,6 +10,8 @@ class TFParGen;
 class TFNew_Project;
 class TFOpenConf;
 class TFAbout;
+class TFMQTT_Set_Topic;
+class TFTopicTemplate;
 
 class QtScreens {
 public:
@@ -21,4 +23,6 @@ public:
     std::unique_ptr<TFNew_Project> FNew_Project;
     std::unique_ptr<TFOpenConf> FOpenConf;
     std::unique_ptr<TFAbout> FAbout;
+    std::unique_ptr<TFMQTT_Set_Topic> FMQTT_Set_Topic;
+    std::unique_ptr<TFTopicTemplate> FTopicTemplate;
 };

@@ -15,6 +15,8 @@
 #include "common/Messages.h"
 #include "image/ImageCompiler.h"
 #include "params/TFParGen.h"
+#include "topics/TFMQTT_Set_Topic.h"
+#include "topics/TFTopicTemplate.h"
 #include "texts/TextCatalogue.h"
 
 #include <QCloseEvent>
@@ -193,6 +195,10 @@ void TFQuorvexoFirmWare::Change_Language()
     screens_->FNew_Project->Set_Lang();
     screens_->FOpenConf->Set_Lang();
     screens_->FParGen->Set_Lang();
+    screens_->FMQTT_Set_Topic->Set_Lang();
+    // The template dialog follows the language too: left in the old one it would be the only
+    // screen the user could not read after a change.
+    screens_->FTopicTemplate->Set_Lang();
 }
 
 void TFQuorvexoFirmWare::Set_Files() { Workspace().Set_Files(); }
@@ -241,7 +247,11 @@ void TFQuorvexoFirmWare::Dispatch(QPushButton* sender)
         screens_->FParGen->Show_Modal(Workspace().File("ParGen.xml"));
         return;
     }
-    if (sender == Btn_MQTT_Set_Topic) return Not_Available("The MQTT topic editor is");
+    if (sender == Btn_MQTT_Set_Topic) {
+        const ProjectWorkspace& ws = Workspace();
+        screens_->FMQTT_Set_Topic->Show_Modal(ws.File("ParGen.xml"), ws.File("MQTT_Set_Topic.xml"));
+        return;
+    }
     if (sender == Btn_CreateBin) return Update_Device();
     if (sender == Btn_DMX_Default) return Not_Available("The DMX default value editor is");
 }

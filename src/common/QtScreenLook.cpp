@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWidget>
 
 // The resources live in a static library, whose registration the linker would otherwise drop.
@@ -86,6 +87,26 @@ QWidget* Make_Top_Panel(QWidget* window, const char* name, int height)
 QWidget* Make_Bottom_Panel(QWidget* window, const char* name, int height)
 {
     return Make_Panel(window, name, height);
+}
+
+Title_Strip Make_Title_Strip(QWidget* window, const std::string& code)
+{
+    Title_Strip strip;
+    strip.panel = new QWidget(window);
+    strip.panel->setObjectName("P_Title");
+    strip.panel->setFixedHeight(Title_Strip_Height);
+    strip.code = Make_Label(strip.panel, "L_SW_Code", 16, 8, Label_Style::Code);
+    Set_Label_Text(strip.code, code);
+    strip.desc = Make_Label(strip.panel, "L_SW_Desc", 16, 42, Label_Style::Bold_Grey);
+    return strip;
+}
+
+QVBoxLayout* Make_Panel_Stack(QWidget* window)
+{
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
 }
 
 void Place_Panels(QWidget* window, QWidget* top_panel, QWidget* bottom_panel)

@@ -41,6 +41,20 @@ QWidget* Make_Bottom_Panel(QWidget* window, const char* name, int height);
 // Keeps the panels where they belong when the window's size changes.
 void Place_Panels(QWidget* window, QWidget* top_panel, QWidget* bottom_panel);
 
+// The title strip across the top of every dialog: the software code in large letters and, below
+// it, the screen's own title.
+struct Title_Strip {
+    QWidget* panel;
+    QLabel* code;
+    QLabel* desc;
+};
+inline constexpr int Title_Strip_Height = 69;
+Title_Strip Make_Title_Strip(QWidget* window, const std::string& code);
+
+// A window made of panels stacked top to bottom, without margins or gaps between them.
+class QVBoxLayout;
+QVBoxLayout* Make_Panel_Stack(QWidget* window);
+
 // A window (Qt::Window or Qt::Dialog) with a client area of exactly width x height that cannot be
 // resized and has no box but the close box.
 void Fix_Client_Size(QWidget& window, Qt::WindowType kind, int width, int height);

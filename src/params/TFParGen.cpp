@@ -30,7 +30,6 @@ namespace {
 
 constexpr int Client_Width = 460;
 constexpr int Client_Height = 700;
-constexpr int Title_Height = 69;
 constexpr int Button_Bar_Height = 40;
 constexpr int Button_Width = 110;
 constexpr int Button_Height = 28;
@@ -190,9 +189,7 @@ TFParGen::TFParGen(QWidget* parent) : QDialog(parent)
     setObjectName("FParGen");
     Apply_Screen_Look(*this);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout* layout = Make_Panel_Stack(this);
     Build_Title();
     Build_Panels();
     Build_Buttons();
@@ -213,13 +210,10 @@ TFParGen::TFParGen(QWidget* parent) : QDialog(parent)
 
 void TFParGen::Build_Title()
 {
-    P_Title = new QWidget(this);
-    P_Title->setObjectName("P_Title");
-    P_Title->setFixedHeight(Title_Height);
-    // The same title strip as every dialog of the configurator.
-    L_SW_Code = Make_Label(P_Title, "L_SW_Code", 16, 8, Label_Style::Code);
-    Set_Label_Text(L_SW_Code, SW_Code);
-    L_SW_Desc = Make_Label(P_Title, "L_SW_Desc", 16, 42, Label_Style::Bold_Grey);
+    Title_Strip strip = Make_Title_Strip(this, SW_Code);
+    P_Title = strip.panel;
+    L_SW_Code = strip.code;
+    L_SW_Desc = strip.desc;
 }
 
 void TFParGen::Build_Panels()

@@ -5,6 +5,8 @@
 #include "app/TFNew_Project.h"
 #include "app/TFOpenConf.h"
 #include "params/TFParGen.h"
+#include "topics/TFMQTT_Set_Topic.h"
+#include "topics/TFTopicTemplate.h"
 #include "texts/TextCatalogue.h"
 
 #include <QApplication>
@@ -196,12 +198,17 @@ TEST_F(App_Folder, LanguageChangeReachesEveryScreen)
     Texts().Set(100, "Crea");
     Texts().Set(200, "Apri");
     Texts().Set(400, "Parametri");
+    Texts().Set(700, "Argomenti");
+    Texts().Set(1707, "Conferma");
     Main().Change_Language();
     EXPECT_EQ(Label("L_Name_Conf"), "Nessuna configurazione ");
     EXPECT_EQ(Find<QPushButton>("Btn_New")->text().toStdString(), "Nuova");
     EXPECT_EQ(screens->FNew_Project->windowTitle().toStdString(), "Crea");
     EXPECT_EQ(screens->FOpenConf->windowTitle().toStdString(), "Apri");
     EXPECT_EQ(screens->FParGen->windowTitle().toStdString(), "Parametri");
+    EXPECT_EQ(screens->FMQTT_Set_Topic->windowTitle().toStdString(), "Argomenti");
+    EXPECT_EQ(screens->FTopicTemplate->findChild<QPushButton*>("Btn_OK")->text().toStdString(),
+              "Conferma");
     Texts().Fill_Default_Texts();
 }
 
@@ -261,6 +268,25 @@ TEST_F(Active_Project, StepTwoShowsTheParameterScreen)
     EXPECT_EQ(shown, "FParGen");
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(fs::exists(dir.File("PROJECTS/Hall/ParGen.xml")));
+}
+
+TEST_F(Active_Project, StepThreeEditsTheTopicsAndOKWritesThem)
+{
+    modal.Drive = [this](QDialog& dialog) {
+        auto* screen = static_cast<TFMQTT_Set_Topic*>(&dialog);
+        Table& table = screen->Editor().Active();
+        table.Set_Cell(1, 1, "stage/dimmer");
+        table.Set_Cell(3, 1, "0");
+        table.Set_Cell(4, 1, "Int");
+        table.Set_Cell(5, 1, "1");
+        table.Set_Cell(6, 1, "0");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("Btn_OK"), Qt::LeftButton);
+    };
+    Click("Btn_MQTT_Set_Topic");
+    EXPECT_EQ(modal.shown, std::vector<std::string>{"FMQTT_Set_Topic"});
+    EXPECT_TRUE(messages.shown.empty()) << messages.Last();
+    EXPECT_NE(dir.Read("PROJECTS/Hall/MQTT_Set_Topic.xml").find("<MQTT_Subscribe><row Topic=\"stage/dimmer\""),
+              std::string::npos);
 }
 
 TEST_F(Active_Project, UpdateWritesBothBanks)
