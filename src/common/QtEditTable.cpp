@@ -77,6 +77,7 @@ void QtEditTable::keyPressEvent(QKeyEvent* event)
         if (event->matches(QKeySequence::Copy)) return emit Copy_Requested();
         if (event->matches(QKeySequence::Paste)) return emit Paste_Requested();
         if (event->matches(QKeySequence::Undo)) return emit Undo_Requested();
+        if (event->key() == Qt::Key_Delete) return emit Clear_Requested();
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && Jump_Enabled()) {

@@ -1,8 +1,8 @@
 #pragma once
 // The editable table control of the editors: a QTableView over a QtTableModel with the shared
 // conveniences (Enter moves to the next cell, a double click on a header fits the column), the
-// column kinds' editors, header hints on header cells only, and the keys for copying, pasting
-// and undoing blocks of cells.
+// column kinds' editors, header hints on header cells only, and the keys for copying, pasting,
+// clearing (Delete) and undoing blocks of cells.
 #include "common/TableConveniences.h"
 
 #include <QTableView>
@@ -49,6 +49,7 @@ signals:
     void Copy_Requested();
     void Paste_Requested();
     void Undo_Requested();
+    void Clear_Requested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

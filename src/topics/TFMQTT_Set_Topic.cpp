@@ -122,6 +122,7 @@ QtEditTable* TFMQTT_Set_Topic::Build_Grid(Topic_Table which, QtTableModel*& mode
     connect(grid, &QtEditTable::Copy_Requested, this, &TFMQTT_Set_Topic::Copy_Cells);
     connect(grid, &QtEditTable::Paste_Requested, this, &TFMQTT_Set_Topic::Paste_Cells);
     connect(grid, &QtEditTable::Undo_Requested, this, &TFMQTT_Set_Topic::Undo);
+    connect(grid, &QtEditTable::Clear_Requested, this, &TFMQTT_Set_Topic::Clear_Cells);
     return grid;
 }
 
@@ -264,6 +265,12 @@ void TFMQTT_Set_Topic::Paste_Cells()
 {
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
     if (editor_.Paste_Text(Active_Grid()->Current(), text)) Refresh();
+}
+
+void TFMQTT_Set_Topic::Clear_Cells()
+{
+    const QtEditTable::Block block = Active_Grid()->Selected_Block();
+    if (editor_.Clear_Cells(block.cols, block.first_row, block.last_row)) Refresh();
 }
 
 void TFMQTT_Set_Topic::Undo()

@@ -52,6 +52,7 @@ private:
     void Refresh();
     void Copy_Cells();
     void Paste_Cells();
+    void Clear_Cells();
     void Undo();
 
     Topic_Editor editor_;

@@ -147,6 +147,19 @@ std::string Topic_Editor::Copy_Text(const std::vector<int>& cols, int first_row,
     return To_Delimited(Copy_Block(Active(), cols, first_row, last_row), '\t', "\n");
 }
 
+bool Topic_Editor::Clear_Cells(const std::vector<int>& cols, int first_row, int last_row)
+{
+    history_.Record(Active(), first_row, last_row);
+    bool changed = false;
+    for (int r = first_row; r <= last_row; ++r)
+        for (int c : cols) {
+            changed = changed || !Active().Cell(c, r).empty();
+            Active().Set_Cell(c, r, "");
+        }
+    if (!changed) history_.Forget_Last();
+    return changed;
+}
+
 std::optional<int> Topic_Editor::Undo() { return history_.Undo(Active()); }
 
 bool Topic_Editor::Controllo_dati() const

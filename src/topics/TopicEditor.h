@@ -52,6 +52,9 @@ public:
     bool Paste_Text(Cell_Pos at, std::string_view text);
     // The texts of shown columns `cols` over rows first..last, tab-separated.
     std::string Copy_Text(const std::vector<int>& cols, int first_row, int last_row) const;
+    // Empties the cells of columns `cols` over rows first..last; one undo step. True when any
+    // cell held a text.
+    bool Clear_Cells(const std::vector<int>& cols, int first_row, int last_row);
     // Takes the last change of the shown table back; the first row it restored, or nothing.
     std::optional<int> Undo();
 

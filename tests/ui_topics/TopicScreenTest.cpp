@@ -211,6 +211,11 @@ TEST_F(TopicScreen, SpreadsheetBlocksGoInAndOut)
     QTest::keyClick(Grid(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
               "a/1\tY\t2\tFloat\t4\t0\nb/2\tN\t\tInt\t1\t5\n");
+    QTest::keyClick(Grid(), Qt::Key_Delete);  // clears the selected block
+    EXPECT_EQ(Cell(1, 4), "");
+    EXPECT_EQ(Cell(6, 4), "");
+    QTest::keyClick(Grid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Cell(6, 4), "5");
     QTest::keyClick(Grid(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Cell(1, 3), "");
 }
