@@ -15,7 +15,7 @@ fi
 seconds=${1:-180}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(language_file settings xml_document xml_quick_check)
+[ ${#targets[@]} -eq 0 ] && targets=(language_file settings xml_document xml_quick_check topic_csv)
 
 [ -f build-fuzz/build.ninja ] ||
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCFG_BUILD_FUZZ=ON -DCFG_BUILD_GUI=OFF >/dev/null
@@ -28,7 +28,8 @@ find tests/fixtures -name '*.xml' | while read -r f; do cp "$f" "$fixtures/$(ech
 
 declare -A seeds=([language_file]="fuzz/corpus/language" [settings]="fuzz/corpus/settings"
                   [xml_document]="fuzz/corpus/xml $fixtures"
-                  [xml_quick_check]="fuzz/corpus/xml fuzz/corpus/quick $fixtures")
+                  [xml_quick_check]="fuzz/corpus/xml fuzz/corpus/quick $fixtures"
+                  [topic_csv]="fuzz/corpus/topic_csv")
 declare -A options=([xml_document]="-dict=fuzz/xml.dict" [xml_quick_check]="-dict=fuzz/xml.dict")
 mkdir -p build-fuzz/findings
 failed=0
