@@ -9,4 +9,9 @@ void Cli_Messages::Warning(const std::string& text)
     std::fprintf(stderr, "warning: %s\n", text.c_str());
 }
 
-bool Cli_Messages::Confirm(const std::string&) { return false; }
+// Nobody is there to answer: the question is shown and answered No, which stops the command.
+bool Cli_Messages::Confirm(const std::string& text)
+{
+    std::fprintf(stderr, "%s No\n", text.c_str());
+    return false;
+}

@@ -489,6 +489,8 @@ constexpr DefaultText Table[] = {
            "the first 1024 rows and drops the others. Rows after row 1024: "},
     {4905, "Rows that this save does not keep (the table of the other DMX direction, or rows "
            "after row 1024) are still in the previous file, kept as: "},
+    {4906, " has no Topic, so the list ends there: the rows from there on that hold data will not "
+           "be saved. Save anyway?"},
 };
 
 }  // namespace

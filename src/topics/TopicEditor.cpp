@@ -19,6 +19,7 @@ constexpr int Text_Outside = 4902;
 constexpr int Text_More_Refused = 4903;
 constexpr int Text_Rows_Beyond = 4904;
 constexpr int Text_Backup_Kept = 4905;
+constexpr int Text_List_Ends = 4906;
 // A warning lists this many refused cells and counts the rest.
 constexpr size_t Refused_Listed = 20;
 
@@ -170,9 +171,21 @@ bool Topic_Editor::Controllo_dati() const
     return false;
 }
 
+// The first row without a topic ends what is saved; rows from there on that hold data would be
+// dropped without a word, so the user decides.
+bool Topic_Editor::Rows_After_The_List_May_Go() const
+{
+    const Table& table = Active();
+    const int end = Listed_Rows(table) + 1;
+    for (int r = end; r < table.Rows(); ++r)
+        if (Row_Used(table, r))
+            return App_Messages().Confirm(Text(Text_Row) + std::to_string(end) + Text(Text_List_Ends));
+    return true;
+}
+
 bool Topic_Editor::Save()
 {
-    if (!Controllo_dati()) return false;
+    if (!Controllo_dati() || !Rows_After_The_List_May_Go()) return false;
     try {
         backup_path_.clear();
         Keep_Backup_If_Rows_Are_Dropped();

@@ -60,7 +60,8 @@ public:
 
     // The checks of the shown table; on the first failure shows its message and returns false.
     bool Controllo_dati() const;
-    // OK: the checks, then the file. Before a save that drops rows the file holds (the other
+    // OK: the checks, then the file. Rows holding data after the first row without a topic are
+    // not saved; the user is asked first, and No keeps the editor open. Before a save that drops rows the file holds (the other
     // direction's table, rows after 1024) the previous file is kept beside it as .bak and the
     // user is told. Returns true when the file was written.
     bool Save();
@@ -75,6 +76,7 @@ public:
     std::vector<std::string> Hint_MQTT_Set_Topic_Sub;
 
 private:
+    bool Rows_After_The_List_May_Go() const;
     void Keep_Backup_If_Rows_Are_Dropped();
     void Report_Refused(const struct Block_Paste_Report& report) const;
 

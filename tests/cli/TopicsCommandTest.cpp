@@ -116,15 +116,25 @@ TEST(TopicsCommand, ImportThatFailsLeavesTheFileUntouched)
     }
 }
 
-TEST(TopicsCommand, ALineWithABlankTopicEndsTheSavedList)
+// A blank topic ends the list the editor saves: lines after it holding data would be lost, so the
+// editor's question comes up, nobody answers Yes, and nothing is written.
+TEST(TopicsCommand, ALineWithABlankTopicStopsAnImportThatWouldDropLines)
 {
     Sample_Project sample;
+    const std::string before = sample.Topics();
     sample.Write("in.csv", "Topic,QoS,DataType,Dimension,Position\r\n"
                            "first,0,Int,4,0\r\n"
                            ",0,Int,4,0\r\n"
                            "unchecked,0,,0,99999\r\n");
     Run_Result in = Run_Program(Cli, "topics import " + Quoted(sample.dir) + " " +
                                          Quoted(sample.File("in.csv")));
+    EXPECT_EQ(in.status, 1);
+    EXPECT_EQ(in.err.rfind("Row 2 has no Topic, so the list ends there", 0), 0u) << in.err;
+    EXPECT_EQ(sample.Topics(), before);
+
+    // Blank lines at the end hold nothing and pass.
+    sample.Write("in.csv", "Topic,QoS,DataType,Dimension,Position\r\nfirst,0,Int,4,0\r\n,,,,\r\n");
+    in = Run_Program(Cli, "topics import " + Quoted(sample.dir) + " " + Quoted(sample.File("in.csv")));
     EXPECT_EQ(in.status, 0) << in.err;
     Run_Result out = Run_Program(Cli, "topics export " + Quoted(sample.dir));
     EXPECT_EQ(out.out, Subscribe_Header + "first,,0,Int,4,0,,,,,,\r\n");

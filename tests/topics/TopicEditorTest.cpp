@@ -176,6 +176,25 @@ TEST_F(Editor, SaveChecksFirstAndKeepsABackupWhenRowsAreDropped)
     EXPECT_FALSE(File_Exists(project.File("MQTT_Set_Topic.xml.bak")));
 }
 
+TEST_F(Editor, RowsAfterABlankTopicAreOnlyDroppedWhenTheUserSaysSo)
+{
+    Open();
+    Fill(1, "a");
+    Fill(3, "c");
+    editor.Active().Set_Cell(2, 2, "Y");  // a check mark alone holds no data
+    EXPECT_FALSE(editor.Save());
+    EXPECT_EQ(messages.Last(), "Row 2 has no Topic, so the list ends there: the rows from there on "
+                               "that hold data will not be saved. Save anyway?");
+    EXPECT_FALSE(File_Exists(project.File("MQTT_Set_Topic.xml")));
+    messages.answers = {true};
+    EXPECT_TRUE(editor.Save());
+    EXPECT_EQ(Count_Topic_Rows(project.File("MQTT_Set_Topic.xml")).subscribe, 1);
+    editor.Active().Blank_Row(3);
+    messages.shown.clear();
+    EXPECT_TRUE(editor.Save());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(Editor, RowsBeyondTheTableAreAnnouncedAndKeptAside)
 {
     std::string rows;
