@@ -85,11 +85,15 @@ TEST_F(TopicScreen, TypedRowsAreSavedByOKAndCompile)
     QRect box = Grid()->visualRect(At(10, 1));
     QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, box.center());
     EXPECT_EQ(Cell(10, 1), "Y");
+    Grid()->Set_Current({2, 1});
+    QTest::keyClick(Grid(), Qt::Key_Space);
+    QTest::keyClick(Grid(), Qt::Key_Space);
+    EXPECT_EQ(Cell(2, 1), "N");  // Space ticks and clears
     Click("Btn_OK");
     EXPECT_TRUE(messages.shown.empty()) << messages.Last();
     EXPECT_FALSE(screen.isVisible());
     EXPECT_EQ(Saved(),
-              "<MQTT_Set_Topic><MQTT_Publish><row Topic=\"hall/dimmer\" Retained=\"\" QoS=\"1\" "
+              "<MQTT_Set_Topic><MQTT_Publish><row Topic=\"hall/dimmer\" Retained=\"N\" QoS=\"1\" "
               "DataType=\"Int\" Dimension=\"2\" Position=\"10\" IPAddress=\"\" InputTemplate=\"\" "
               "Template=\"\" OnChange=\"Y\" OnCMD=\"\" OnTimer=\"\" Time=\"\" Mnemonic=\"\"/>"
               "</MQTT_Publish><MQTT_Subscribe/></MQTT_Set_Topic><!--SW_VERSION = 1.005-->");
