@@ -63,14 +63,14 @@ void Topic_Editor::Set_Lang()
 bool Topic_Editor::Btn_DelRowClick(int r)
 {
     if (!App_Messages().Confirm(Text(Text_Delete_Question) + std::to_string(r))) return false;
-    history_.Record(Active(), r, Active().Rows() - 1);
+    history_.Record_Delete(Active(), r);
     Delete_Row(Active(), r);
     return true;
 }
 
 bool Topic_Editor::Btn_InsRowClick(int r)
 {
-    history_.Record(Active(), r, Active().Rows() - 1);
+    history_.Record_Insert(Active(), r);
     Insert_Row(Active(), r);
     return true;
 }

@@ -154,18 +154,33 @@ TEST(TableConveniences, HeaderDoubleClickFitsTheWidestCell)
     EXPECT_EQ(Header_Auto_Size(t, 3, 1, true, width), std::nullopt);
 }
 
-TEST(TableHistory, UndoRestoresTheRowsOfEachStepInTurn)
+TEST(TableHistory, UndoRestoresEveryKindOfStepInTurn)
 {
     Table t = Small_Table();
     const Table original = t;
     Table_History history;
-    history.Record(t, 2, 5);
-    Delete_Row(t, 2);
-    history.Record(t, 1, 1);
+    const struct {
+        int r;
+        bool insert;
+    } ops[] = {{2, false}, {5, false}, {1, true}, {5, true}, {3, false}};
+    for (const auto& op : ops) {
+        if (op.insert) {
+            history.Record_Insert(t, op.r);
+            Insert_Row(t, op.r);
+        } else {
+            history.Record_Delete(t, op.r);
+            Delete_Row(t, op.r);
+        }
+    }
+    history.Record(t, 1, 2);
     t.Set_Cell(1, 1, "typed");
+    t.Set_Cell(4, 2, "typed");
     EXPECT_EQ(history.Undo(t), 1);
-    EXPECT_EQ(t.Cell(1, 1), "1/1");
+    EXPECT_EQ(history.Undo(t), 3);
+    EXPECT_EQ(history.Undo(t), 5);
+    EXPECT_EQ(history.Undo(t), 1);
+    EXPECT_EQ(history.Undo(t), 5);
     EXPECT_EQ(history.Undo(t), 2);
-    for (int r = 1; r <= 5; ++r) EXPECT_EQ(Row(t, r), Row(original, r));
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(Row(t, r), Row(original, r)) << r;
     EXPECT_EQ(history.Undo(t), std::nullopt);
 }
