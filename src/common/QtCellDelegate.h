@@ -19,6 +19,12 @@ public:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 
+    // Ctrl+Enter in a cell editor commits the cell and asks for the selection to take its value.
+    bool eventFilter(QObject* object, QEvent* event) override;
+
     // The width a check box takes, for fitting a column to its content.
     static int Check_Box_Width(const QWidget* widget);
+
+signals:
+    void Fill_Requested();
 };

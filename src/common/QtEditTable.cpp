@@ -11,7 +11,9 @@
 
 QtEditTable::QtEditTable(QWidget* parent) : QTableView(parent)
 {
-    setItemDelegate(new QtCellDelegate(this));
+    auto* delegate = new QtCellDelegate(this);
+    setItemDelegate(delegate);
+    connect(delegate, &QtCellDelegate::Fill_Requested, this, &QtEditTable::Fill_Requested);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);

@@ -2,7 +2,8 @@
 // The editable table control of the editors: a QTableView over a QtTableModel with the shared
 // conveniences (Enter moves to the next cell, a double click on a header fits the column), the
 // column kinds' editors, header hints on header cells only, and the keys for copying, pasting,
-// clearing (Delete) and undoing blocks of cells.
+// clearing (Delete), filling (a value typed and confirmed with Ctrl+Enter) and undoing blocks of
+// cells.
 #include "common/TableConveniences.h"
 
 #include <QTableView>
@@ -50,6 +51,8 @@ signals:
     void Paste_Requested();
     void Undo_Requested();
     void Clear_Requested();
+    // A value was typed and confirmed with Ctrl+Enter: the selection should take it.
+    void Fill_Requested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -123,6 +123,7 @@ QtEditTable* TFMQTT_Set_Topic::Build_Grid(Topic_Table which, QtTableModel*& mode
     connect(grid, &QtEditTable::Paste_Requested, this, &TFMQTT_Set_Topic::Paste_Cells);
     connect(grid, &QtEditTable::Undo_Requested, this, &TFMQTT_Set_Topic::Undo);
     connect(grid, &QtEditTable::Clear_Requested, this, &TFMQTT_Set_Topic::Clear_Cells);
+    connect(grid, &QtEditTable::Fill_Requested, this, &TFMQTT_Set_Topic::Fill_Cells);
     return grid;
 }
 
@@ -271,6 +272,15 @@ void TFMQTT_Set_Topic::Clear_Cells()
 {
     const QtEditTable::Block block = Active_Grid()->Selected_Block();
     if (editor_.Clear_Cells(block.cols, block.first_row, block.last_row)) Refresh();
+}
+
+void TFMQTT_Set_Topic::Fill_Cells()
+{
+    const QtEditTable::Block block = Active_Grid()->Selected_Block();
+    const Cell_Pos at = Active_Grid()->Current();
+    if (editor_.Fill_Cells(block.cols, block.first_row, block.last_row,
+                           editor_.Active().Cell(at.col, at.row)))
+        Refresh();
 }
 
 void TFMQTT_Set_Topic::Undo()

@@ -53,6 +53,7 @@ private:
     void Copy_Cells();
     void Paste_Cells();
     void Clear_Cells();
+    void Fill_Cells();
     void Undo();
 
     Topic_Editor editor_;

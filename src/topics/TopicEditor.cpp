@@ -1,7 +1,5 @@
 #include "topics/TopicEditor.h"
 
-#include "common/BlockPaste.h"
-#include "common/DelimitedText.h"
 #include "common/FileError.h"
 #include "common/FileWriter.h"
 #include "common/Messages.h"
@@ -13,15 +11,10 @@
 namespace {
 
 constexpr int Text_Delete_Question = 723;
-constexpr int Text_Refused_Cells = 4900;
-constexpr int Text_Row = 4901;
-constexpr int Text_Outside = 4902;
-constexpr int Text_More_Refused = 4903;
 constexpr int Text_Rows_Beyond = 4904;
 constexpr int Text_Backup_Kept = 4905;
+constexpr int Text_Row = 4901;
 constexpr int Text_List_Ends = 4906;
-// A warning lists this many refused cells and counts the rest.
-constexpr size_t Refused_Listed = 20;
 
 }  // namespace
 
@@ -42,7 +35,7 @@ void Topic_Editor::Open(const std::string& pargen_path, const std::string& topic
     file_rows_ = rows;
     topics_path_ = topics_path;
     Do_Copy_Pub = Do_Copy_Sub = false;
-    history_.Clear();
+    editing_.History().Clear();
 }
 
 std::optional<std::string> Topic_Editor::Opening_Warning() const
@@ -63,14 +56,14 @@ void Topic_Editor::Set_Lang()
 bool Topic_Editor::Btn_DelRowClick(int r)
 {
     if (!App_Messages().Confirm(Text(Text_Delete_Question) + std::to_string(r))) return false;
-    history_.Record_Delete(Active(), r);
+    editing_.History().Record_Delete(Active(), r);
     Delete_Row(Active(), r);
     return true;
 }
 
 bool Topic_Editor::Btn_InsRowClick(int r)
 {
-    history_.Record_Insert(Active(), r);
+    editing_.History().Record_Insert(Active(), r);
     Insert_Row(Active(), r);
     return true;
 }
@@ -85,11 +78,11 @@ void Topic_Editor::Btn_CopyRowClick(int r)
 bool Topic_Editor::Btn_PasteRowClick(int r)
 {
     const bool copied = Shown() == Topic_Table::Publish ? Do_Copy_Pub : Do_Copy_Sub;
-    history_.Record(Active(), r, r);
+    editing_.History().Record(Active(), r, r);
     Paste_Result result = Paste_Row(Active(), r, copied, [] {
         return App_Messages().Confirm(Text(Text_Row_Used));
     });
-    if (result != Paste_Result::Pasted) history_.Forget_Last();
+    if (result != Paste_Result::Pasted) editing_.History().Forget_Last();
     switch (result) {
     case Paste_Result::Pasted:
         return true;
@@ -107,61 +100,31 @@ bool Topic_Editor::Btn_PasteRowClick(int r)
 
 void Topic_Editor::Edit_Cell(int col, int row, std::string text)
 {
-    if (Active().Cell(col, row) == text) return;
-    history_.Record(Active(), row, row);
-    Active().Set_Cell(col, row, std::move(text));
+    editing_.Edit_Cell(Active(), col, row, std::move(text));
 }
 
 bool Topic_Editor::Paste_Text(Cell_Pos at, std::string_view text)
 {
-    const Cell_Block block = Parse_Delimited(text, '\t');
-    const Block_Paste_Report extent = Paste_Extent(Active(), at, block);
-    if (extent.last_row >= extent.first_row)
-        history_.Record(Active(), extent.first_row, extent.last_row);
-    const Block_Paste_Report report = Paste_Block(Active(), at, block);
-    Report_Refused(report);
-    return report.last_row >= report.first_row;
-}
-
-void Topic_Editor::Report_Refused(const Block_Paste_Report& report) const
-{
-    if (report.refused.empty() && report.outside == 0) return;
-    std::string message;
-    if (!report.refused.empty()) message = Text(Text_Refused_Cells);
-    const size_t listed = std::min(report.refused.size(), Refused_Listed);
-    for (size_t i = 0; i < listed; ++i) {
-        const Refused_Cell& cell = report.refused[i];
-        message += "\n" + Text(Text_Row) + std::to_string(cell.row) + ", " +
-                   Active().Cell(cell.col, 0) + ": \"" + cell.text + "\"";
-    }
-    if (report.refused.size() > listed)
-        message += "\n" + Text(Text_More_Refused) + std::to_string(report.refused.size() - listed);
-    if (report.outside > 0) {
-        if (!message.empty()) message += "\n\n";
-        message += Text(Text_Outside) + std::to_string(report.outside);
-    }
-    App_Messages().Warning(message);
+    return editing_.Paste_Text(Active(), at, text);
 }
 
 std::string Topic_Editor::Copy_Text(const std::vector<int>& cols, int first_row, int last_row) const
 {
-    return To_Delimited(Copy_Block(Active(), cols, first_row, last_row), '\t', "\n");
+    return Table_Editing::Copy_Text(Active(), cols, first_row, last_row);
 }
 
 bool Topic_Editor::Clear_Cells(const std::vector<int>& cols, int first_row, int last_row)
 {
-    history_.Record(Active(), first_row, last_row);
-    bool changed = false;
-    for (int r = first_row; r <= last_row; ++r)
-        for (int c : cols) {
-            changed = changed || !Active().Cell(c, r).empty();
-            Active().Set_Cell(c, r, "");
-        }
-    if (!changed) history_.Forget_Last();
-    return changed;
+    return editing_.Fill_Cells(Active(), cols, first_row, last_row, "");
 }
 
-std::optional<int> Topic_Editor::Undo() { return history_.Undo(Active()); }
+bool Topic_Editor::Fill_Cells(const std::vector<int>& cols, int first_row, int last_row,
+                              const std::string& text)
+{
+    return editing_.Fill_Cells(Active(), cols, first_row, last_row, text);
+}
+
+std::optional<int> Topic_Editor::Undo() { return editing_.Undo(Active()); }
 
 bool Topic_Editor::Controllo_dati() const
 {
@@ -179,7 +142,8 @@ bool Topic_Editor::Rows_After_The_List_May_Go() const
     const int end = Listed_Rows(table) + 1;
     for (int r = end; r < table.Rows(); ++r)
         if (Row_Used(table, r))
-            return App_Messages().Confirm(Text(Text_Row) + std::to_string(end) + Text(Text_List_Ends));
+            return App_Messages().Confirm(Text(Text_Row) + std::to_string(end) +
+                                          Text(Text_List_Ends));
     return true;
 }
 

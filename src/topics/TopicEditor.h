@@ -4,7 +4,7 @@
 // and the save. The screen binds its controls to this; messages go through App_Messages.
 #include "common/Table.h"
 #include "common/TableConveniences.h"
-#include "common/TableHistory.h"
+#include "common/TableEditing.h"
 #include "topics/TopicChecks.h"
 #include "topics/TopicFile.h"
 #include "topics/TopicTables.h"
@@ -52,9 +52,11 @@ public:
     bool Paste_Text(Cell_Pos at, std::string_view text);
     // The texts of shown columns `cols` over rows first..last, tab-separated.
     std::string Copy_Text(const std::vector<int>& cols, int first_row, int last_row) const;
-    // Empties the cells of columns `cols` over rows first..last; one undo step. True when any
-    // cell held a text.
+    // Empties, or fills with one value, the cells of shown columns `cols` over rows
+    // first..last; one undo step, refusals as for a paste.
     bool Clear_Cells(const std::vector<int>& cols, int first_row, int last_row);
+    bool Fill_Cells(const std::vector<int>& cols, int first_row, int last_row,
+                    const std::string& text);
     // Takes the last change of the shown table back; the first row it restored, or nothing.
     std::optional<int> Undo();
 
@@ -78,11 +80,10 @@ public:
 private:
     bool Rows_After_The_List_May_Go() const;
     void Keep_Backup_If_Rows_Are_Dropped();
-    void Report_Refused(const struct Block_Paste_Report& report) const;
 
     std::string topics_path_;
     Topic_File_Rows file_rows_;
-    Table_History history_;
+    Table_Editing editing_;
     std::string backup_path_;
 };
 

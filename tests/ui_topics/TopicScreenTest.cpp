@@ -215,6 +215,20 @@ TEST_F(TopicScreen, SpreadsheetBlocksGoInAndOut)
     QTest::keyClick(Grid(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
               "a/1\tY\t2\tFloat\t4\t0\nb/2\tN\t\tInt\t1\t5\n");
+    // A value typed in the current cell and confirmed with Ctrl+Enter fills the selection.
+    Grid()->selectionModel()->select(QItemSelection(At(5, 3), At(5, 6)),
+                                     QItemSelectionModel::ClearAndSelect);
+    Grid()->selectionModel()->setCurrentIndex(At(5, 3), QItemSelectionModel::NoUpdate);
+    QTest::keyClicks(Grid(), "8");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+    for (int r = 3; r <= 6; ++r) EXPECT_EQ(Cell(5, r), "8") << r;
+    QTest::keyClick(Grid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Cell(5, 5), "");
+    EXPECT_EQ(Cell(5, 3), "8");  // the typed cell is a step of its own
+    QTest::keyClick(Grid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Cell(5, 3), "4");
+    Grid()->selectionModel()->select(QItemSelection(At(1, 3), At(6, 4)),
+                                     QItemSelectionModel::ClearAndSelect);
     QTest::keyClick(Grid(), Qt::Key_Delete);  // clears the selected block
     EXPECT_EQ(Cell(1, 4), "");
     EXPECT_EQ(Cell(6, 4), "");
