@@ -3,6 +3,7 @@
 #include "cli/ConfiguratorLanguage.h"
 #include "common/FileError.h"
 #include "common/FileWriter.h"
+#include "dmx/DmxEditor.h"
 #include "params/ParameterFileCheck.h"
 #include "topics/TopicEditor.h"
 
@@ -26,6 +27,11 @@ const Editor_Check Editor_Checks[] = {
     {"MQTT_Set_Topic.xml",
      [](const std::string& dir) {
          return Check_Topic_Files(dir + "/ParGen.xml", dir + "/MQTT_Set_Topic.xml");
+     }},
+    // The channel count in ParGen.xml sets how many rows are checked.
+    {"DMX_Default_Values.xml",
+     [](const std::string& dir) {
+         return Check_DMX_Files(dir + "/ParGen.xml", dir + "/DMX_Default_Values.xml");
      }},
 };
 

@@ -3,7 +3,10 @@
 #include "common/QtCellDelegate.h"
 #include "common/QtTableModel.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -24,6 +27,30 @@ QtEditTable::QtEditTable(QWidget* parent) : QTableView(parent)
     setWordWrap(false);
     connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
             &QtEditTable::Header_Double_Click);
+    // The label column is shown by the row header; its own header text goes in the corner above.
+    corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (corner_) corner_->installEventFilter(this);
+}
+
+bool QtEditTable::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == corner_ && event->type() == QEvent::Paint && model_) {
+        Paint_Corner(corner_);
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void QtEditTable::Paint_Corner(QWidget* corner)
+{
+    QStyleOptionHeader option;
+    option.initFrom(corner);
+    option.rect = corner->rect();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.textAlignment = Qt::AlignCenter;
+    option.text = model_->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString();
+    QStylePainter painter(corner);
+    painter.drawControl(QStyle::CE_Header, option);
 }
 
 void QtEditTable::Set_Model(QtTableModel* model)

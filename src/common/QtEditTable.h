@@ -55,13 +55,16 @@ signals:
     void Fill_Requested();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     void Enter_Key();
+    void Paint_Corner(QWidget* corner);
     int Content_Width(int col, int row) const;
 
     QtTableModel* model_ = nullptr;
+    QWidget* corner_ = nullptr;
 };

@@ -491,6 +491,8 @@ constexpr DefaultText Table[] = {
            "after row 1024) are still in the previous file, kept as: "},
     {4906, " has no Topic, so the list ends there: the rows from there on that hold data will not "
            "be saved. Save anyway?"},
+    {4907, "Channels beyond the project's channel count are not kept by this save; the previous "
+           "file was kept as: "},
 };
 
 }  // namespace

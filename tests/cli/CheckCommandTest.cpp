@@ -173,3 +173,40 @@ TEST(CheckCommand, BrokenTopicFileIsReportedAndLeftAlone)
     EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "one line only";
     EXPECT_EQ(project.Read("MQTT_Set_Topic.xml"), broken);
 }
+
+TEST(CheckCommand, DMXValuesAreCheckedOverTheProjectsChannels)
+{
+    struct Case {
+        const char* what;
+        const char* channels;
+        std::string rows, out;
+    };
+    auto rows = [](std::initializer_list<const char*> values) {
+        std::string s;
+        for (const char* v : values) s += std::string("<Row Default_Value=\"") + v + "\" Mnemonic=\"\"/>";
+        return s;
+    };
+    const Case cases[] = {
+        {"row 7", "24", rows({"0", "1", "2", "255", "0xFF", "$10", "256", "-1"}),
+         "DMX_Default_Values.xml: Error row 7!! Default Value must be between 0 and 255\n"},
+        {"empty value", "24", rows({"0", ""}),
+         "DMX_Default_Values.xml: Error row 2!! Default Value must be between 0 and 255\n"},
+        {"a bad row beyond the channel count", "24",
+         [&] { std::string s; for (int i = 0; i < 24; ++i) s += rows({"9"}); return s + rows({"300"}); }(),
+         ""},
+        {"missing rows read as 0", "512", rows({"1"}), ""},
+    };
+    App_Folder app;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir project;
+        ParameterSet set = ParameterSet::Defaults();
+        set.Set_Text(Par::NTP_Poll_Time, "0");
+        set.Set_Text(Par::DMX_Num_Channels, c.channels);
+        Save_Parameters(set, project.File("ParGen.xml"));
+        project.Write("DMX_Default_Values.xml", "<DMX_Default_Values>" + c.rows + "</DMX_Default_Values>");
+        Run_Result r = Run_Program(app.cli, "check " + Quoted(project.path));
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.status, c.out.empty() ? 0 : 1);
+    }
+}
