@@ -4,6 +4,7 @@
 #include "app/TFNew_Project.h"
 #include "app/TFOpenConf.h"
 #include "app/TFQuorvexoFirmWare.h"
+#include "dmx/TFDMXDefVal.h"
 #include "params/TFParGen.h"
 #include "topics/TFMQTT_Set_Topic.h"
 #include "topics/TFTopicTemplate.h"
@@ -17,7 +18,9 @@ QtScreens::QtScreens(const std::string& app_dir)
     FAbout = std::make_unique<TFAbout>();
     FMQTT_Set_Topic = std::make_unique<TFMQTT_Set_Topic>();
     FTopicTemplate = std::make_unique<TFTopicTemplate>();
+    FDMXDefVal = std::make_unique<TFDMXDefVal>();
     FMQTT_Set_Topic->Attach(FTopicTemplate.get(), &FQuorvexoFirmWare->Settings());
+    FDMXDefVal->Attach(&FQuorvexoFirmWare->Settings());
     FQuorvexoFirmWare->Attach_Screens(this);
 }
 

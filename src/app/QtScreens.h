@@ -12,6 +12,7 @@ class TFOpenConf;
 class TFAbout;
 class TFMQTT_Set_Topic;
 class TFTopicTemplate;
+class TFDMXDefVal;
 
 class QtScreens {
 public:
@@ -25,4 +26,5 @@ public:
     std::unique_ptr<TFAbout> FAbout;
     std::unique_ptr<TFMQTT_Set_Topic> FMQTT_Set_Topic;
     std::unique_ptr<TFTopicTemplate> FTopicTemplate;
+    std::unique_ptr<TFDMXDefVal> FDMXDefVal;
 };

@@ -14,6 +14,7 @@
 #include "common/FileWriter.h"
 #include "common/Messages.h"
 #include "image/ImageCompiler.h"
+#include "dmx/TFDMXDefVal.h"
 #include "params/TFParGen.h"
 #include "topics/TFMQTT_Set_Topic.h"
 #include "topics/TFTopicTemplate.h"
@@ -196,6 +197,7 @@ void TFQuorvexoFirmWare::Change_Language()
     screens_->FOpenConf->Set_Lang();
     screens_->FParGen->Set_Lang();
     screens_->FMQTT_Set_Topic->Set_Lang();
+    screens_->FDMXDefVal->Set_Lang();
     // The template dialog follows the language too: left in the old one it would be the only
     // screen the user could not read after a change.
     screens_->FTopicTemplate->Set_Lang();
@@ -253,7 +255,11 @@ void TFQuorvexoFirmWare::Dispatch(QPushButton* sender)
         return;
     }
     if (sender == Btn_CreateBin) return Update_Device();
-    if (sender == Btn_DMX_Default) return Not_Available("The DMX default value editor is");
+    if (sender == Btn_DMX_Default) {
+        const ProjectWorkspace& ws = Workspace();
+        screens_->FDMXDefVal->Show_Modal(ws.File("ParGen.xml"), ws.File("DMX_Default_Values.xml"));
+        return;
+    }
 }
 
 void TFQuorvexoFirmWare::Not_Available(const std::string& what)

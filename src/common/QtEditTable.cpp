@@ -120,9 +120,10 @@ void QtEditTable::keyPressEvent(QKeyEvent* event)
 
 void QtEditTable::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    QTableView::closeEditor(editor, hint == QAbstractItemDelegate::SubmitModelCache && Jump_Enabled()
-                                        ? QAbstractItemDelegate::NoHint
-                                        : hint);
+    QTableView::closeEditor(editor,
+                            hint == QAbstractItemDelegate::SubmitModelCache && Jump_Enabled()
+                                ? QAbstractItemDelegate::NoHint
+                                : hint);
     if (hint == QAbstractItemDelegate::SubmitModelCache && Jump_Enabled()) Enter_Key();
 }
 

@@ -9,8 +9,8 @@ void Restore(Table& table, int row, std::vector<std::string>& cells)
 {
     const size_t data_columns = static_cast<size_t>(table.Columns() - 1);
     for (size_t i = 0; i < cells.size(); ++i)
-        table.Set_Cell(1 + static_cast<int>(i % data_columns), row + static_cast<int>(i / data_columns),
-                       std::move(cells[i]));
+        table.Set_Cell(1 + static_cast<int>(i % data_columns),
+                       row + static_cast<int>(i / data_columns), std::move(cells[i]));
 }
 
 }  // namespace
@@ -32,7 +32,10 @@ void Table_History::Record(const Table& table, int first, int last)
 
 // A delete is undone by inserting at the same row, which brings every row below back, and
 // putting the deleted row in.
-void Table_History::Record_Delete(const Table& table, int r) { Push(Kind::Deleted, table, r, r, r); }
+void Table_History::Record_Delete(const Table& table, int r)
+{
+    Push(Kind::Deleted, table, r, r, r);
+}
 
 // An insert is undone by deleting the row it made and putting back the last row it pushed out.
 void Table_History::Record_Insert(const Table& table, int r)

@@ -112,7 +112,8 @@ std::string DMX_Values_Document(const Table& table)
         pugi::xml_node row = root.append_child("Row");
         row.append_attribute("Default_Value")
             .set_value(Xml_Safe_Text(table.Cell(DMX_Value_Col, r)).c_str());
-        row.append_attribute("Mnemonic").set_value(Xml_Safe_Text(table.Cell(DMX_Mnemonic_Col, r)).c_str());
+        row.append_attribute("Mnemonic")
+            .set_value(Xml_Safe_Text(table.Cell(DMX_Mnemonic_Col, r)).c_str());
     }
     return doc.To_String();
 }

@@ -7,12 +7,11 @@
 #include "common/Messages.h"
 #include "common/QtEditTable.h"
 #include "common/QtScreenLook.h"
+#include "common/QtTableKeys.h"
 #include "common/QtTableModel.h"
 #include "texts/TextCatalogue.h"
 #include "topics/TFTopicTemplate.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -104,7 +103,9 @@ QtEditTable* TFMQTT_Set_Topic::Build_Grid(Topic_Table which, QtTableModel*& mode
     auto* grid = new QtEditTable;
     model = new QtTableModel(
         editor_.Table_Of(which),
-        [this](int col, int row, std::string text) { editor_.Edit_Cell(col, row, std::move(text)); },
+        [this](int col, int row, std::string text) {
+            editor_.Edit_Cell(col, row, std::move(text));
+        },
         grid);
     grid->Set_Model(model);
     grid->Apply_Columns();
@@ -119,11 +120,9 @@ QtEditTable* TFMQTT_Set_Topic::Build_Grid(Topic_Table which, QtTableModel*& mode
         Show_Form_Topic(which, at.row, at.col);
         return true;
     };
-    connect(grid, &QtEditTable::Copy_Requested, this, &TFMQTT_Set_Topic::Copy_Cells);
-    connect(grid, &QtEditTable::Paste_Requested, this, &TFMQTT_Set_Topic::Paste_Cells);
-    connect(grid, &QtEditTable::Undo_Requested, this, &TFMQTT_Set_Topic::Undo);
-    connect(grid, &QtEditTable::Clear_Requested, this, &TFMQTT_Set_Topic::Clear_Cells);
-    connect(grid, &QtEditTable::Fill_Requested, this, &TFMQTT_Set_Topic::Fill_Cells);
+    Connect_Table_Keys(grid, editor_.Editing(), [this, which]() -> Table& {
+        return editor_.Table_Of(which);
+    });
     return grid;
 }
 
@@ -230,7 +229,10 @@ void TFMQTT_Set_Topic::Btn_InsRowClick()
     if (editor_.Btn_InsRowClick(Active_Grid()->Current().row)) Refresh();
 }
 
-void TFMQTT_Set_Topic::Btn_CopyRowClick() { editor_.Btn_CopyRowClick(Active_Grid()->Current().row); }
+void TFMQTT_Set_Topic::Btn_CopyRowClick()
+{
+    editor_.Btn_CopyRowClick(Active_Grid()->Current().row);
+}
 
 void TFMQTT_Set_Topic::Btn_PasteRowClick()
 {
@@ -253,40 +255,4 @@ void TFMQTT_Set_Topic::Show_Form_Topic(Topic_Table which, int row, int col)
     if (text == shown) return;
     editor_.Edit_Cell(col, row, text.toStdString());
     Active_Grid()->Model()->Rows_Changed(row, row);
-}
-
-void TFMQTT_Set_Topic::Copy_Cells()
-{
-    const QtEditTable::Block block = Active_Grid()->Selected_Block();
-    QGuiApplication::clipboard()->setText(QString::fromStdString(
-        editor_.Copy_Text(block.cols, block.first_row, block.last_row)));
-}
-
-void TFMQTT_Set_Topic::Paste_Cells()
-{
-    const std::string text = QGuiApplication::clipboard()->text().toStdString();
-    if (editor_.Paste_Text(Active_Grid()->Current(), text)) Refresh();
-}
-
-void TFMQTT_Set_Topic::Clear_Cells()
-{
-    const QtEditTable::Block block = Active_Grid()->Selected_Block();
-    if (editor_.Clear_Cells(block.cols, block.first_row, block.last_row)) Refresh();
-}
-
-void TFMQTT_Set_Topic::Fill_Cells()
-{
-    const QtEditTable::Block block = Active_Grid()->Selected_Block();
-    const Cell_Pos at = Active_Grid()->Current();
-    if (editor_.Fill_Cells(block.cols, block.first_row, block.last_row,
-                           editor_.Active().Cell(at.col, at.row)))
-        Refresh();
-}
-
-void TFMQTT_Set_Topic::Undo()
-{
-    if (std::optional<int> row = editor_.Undo()) {
-        Refresh();
-        Active_Grid()->Set_Current({Active_Grid()->Current().col, *row});
-    }
 }

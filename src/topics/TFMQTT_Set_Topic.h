@@ -50,11 +50,6 @@ private:
     QtEditTable* Build_Grid(Topic_Table which, QtTableModel*& model);
     void Build_Buttons();
     void Refresh();
-    void Copy_Cells();
-    void Paste_Cells();
-    void Clear_Cells();
-    void Fill_Cells();
-    void Undo();
 
     Topic_Editor editor_;
     TFTopicTemplate* topic_template_ = nullptr;

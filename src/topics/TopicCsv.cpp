@@ -115,7 +115,8 @@ void Topics_From_Csv(std::string_view text, const std::string& name, Topic_Table
         Header_Columns(block.empty() ? std::vector<std::string>{} : block.front(), name, which);
     const int rows = std::max(static_cast<int>(block.size()) - 1, 0);
     if (rows > table.Rows() - 1)
-        throw Csv_Error(name, "holds " + std::to_string(rows) + " topic rows; a table takes at most " +
+        throw Csv_Error(name, "holds " + std::to_string(rows) +
+                                  " topic rows; a table takes at most " +
                                   std::to_string(table.Rows() - 1));
     Table filled = table;
     filled.Blank_All_Rows();

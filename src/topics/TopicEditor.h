@@ -57,15 +57,17 @@ public:
     bool Clear_Cells(const std::vector<int>& cols, int first_row, int last_row);
     bool Fill_Cells(const std::vector<int>& cols, int first_row, int last_row,
                     const std::string& text);
+    // The cell editing of both tables, for the screen's block keys.
+    Table_Editing& Editing() { return editing_; }
     // Takes the last change of the shown table back; the first row it restored, or nothing.
     std::optional<int> Undo();
 
     // The checks of the shown table; on the first failure shows its message and returns false.
     bool Controllo_dati() const;
     // OK: the checks, then the file. Rows holding data after the first row without a topic are
-    // not saved; the user is asked first, and No keeps the editor open. Before a save that drops rows the file holds (the other
-    // direction's table, rows after 1024) the previous file is kept beside it as .bak and the
-    // user is told. Returns true when the file was written.
+    // not saved; the user is asked first, and No keeps the editor open. Before a save that drops
+    // rows the file holds (the other direction's table, rows after 1024) the previous file is kept
+    // beside it as .bak and the user is told. Returns true when the file was written.
     bool Save();
 
     Table Pub;

@@ -104,7 +104,8 @@ std::string Topics_Document(const Table& publish, const Table& subscribe, int DM
     pugi::xml_node root = doc.Reset(Root_Name);
     doc.Append_Comment(Version_Comment);
     pugi::xml_node pub = root.append_child("MQTT_Publish");
-    if (Shown_Table(DMX_Type) == Topic_Table::Publish) Save_List(pub, publish, Topic_Table::Publish);
+    if (Shown_Table(DMX_Type) == Topic_Table::Publish)
+        Save_List(pub, publish, Topic_Table::Publish);
     pugi::xml_node sub = root.append_child("MQTT_Subscribe");
     if (Shown_Table(DMX_Type) == Topic_Table::Subscribe)
         Save_List(sub, subscribe, Topic_Table::Subscribe);

@@ -31,7 +31,8 @@ struct Dmx_Project : testing::Test {
 
     void Channels(const std::string& n)
     {
-        project.Write("ParGen.xml", "<Par_Gen><DMX_Num_Channels>" + n + "</DMX_Num_Channels></Par_Gen>");
+        project.Write("ParGen.xml",
+                      "<Par_Gen><DMX_Num_Channels>" + n + "</DMX_Num_Channels></Par_Gen>");
     }
     void Open() { editor.Open(project.File("ParGen.xml"), project.File("DMX_Default_Values.xml")); }
     std::string Saved() { return project.Read("DMX_Default_Values.xml"); }
@@ -51,7 +52,8 @@ TEST(DmxTable, ChannelCountFromTheParameterFile)
                           {"many", 512}, {"12", 12}, {"0", 512}, {"-5", 512}, {"513", 512},
                           {"10000000", 512}};
     for (const Case& c : cases) {
-        dir.Write("ParGen.xml", std::string("<Par_Gen><DMX_Num_Channels>") + c.text + "</DMX_Num_Channels></Par_Gen>");
+        dir.Write("ParGen.xml", std::string("<Par_Gen><DMX_Num_Channels>") + c.text +
+                                    "</DMX_Num_Channels></Par_Gen>");
         EXPECT_EQ(Read_DMX_Channels(dir.File("ParGen.xml")), c.channels) << c.text;
     }
     dir.Write("ParGen.xml", "<Par_Gen/>");
@@ -79,7 +81,8 @@ TEST(DmxTable, LoadingTakesValuesUnchangedAndFillsTheRest)
     EXPECT_EQ(t.Cell(0, 100), "100");
 
     Table small = Make_DMX_Table(2);
-    EXPECT_EQ(Load_DMX_Values(dir.File("v.xml"), small), 3);  // the surplus row is counted, not shown
+    EXPECT_EQ(Load_DMX_Values(dir.File("v.xml"), small),
+              3);  // the surplus row is counted, not shown
     EXPECT_EQ(small.Rows(), 3);
 }
 
@@ -98,7 +101,8 @@ TEST(DmxTable, TheFirstBadRowIsReported)
     };
     for (const Case& c : cases) {
         Table t = Make_DMX_Table(static_cast<int>(c.values.size()));
-        for (size_t i = 0; i < c.values.size(); ++i) t.Set_Cell(1, static_cast<int>(i) + 1, c.values[i]);
+        for (size_t i = 0; i < c.values.size(); ++i)
+            t.Set_Cell(1, static_cast<int>(i) + 1, c.values[i]);
         EXPECT_EQ(First_Bad_DMX_Row(t), c.bad) << c.values.back();
     }
     EXPECT_EQ(DMX_Error_Message(7), "Error row 7!! Default Value must be between 0 and 255");
@@ -123,10 +127,11 @@ TEST_F(Dmx_Project, RoundTripKeepsValuesAsTyped)
     editor.Values.Set_Cell(2, 2, "Front \"wash\" & <spot>");
     editor.Values.Set_Cell(1, 3, "255");
     ASSERT_TRUE(editor.Save());
-    EXPECT_EQ(Saved(), "<DMX_Default_Values><Row Default_Value=\"0xFF\" Mnemonic=\"\"/>"
-                       "<Row Default_Value=\"0\" Mnemonic=\"Front &quot;wash&quot; &amp; &lt;spot>\"/>"
-                       "<Row Default_Value=\"255\" Mnemonic=\"\"/></DMX_Default_Values>"
-                       "<!--SW_VERSION = 1.000-->");
+    EXPECT_EQ(Saved(),
+              "<DMX_Default_Values><Row Default_Value=\"0xFF\" Mnemonic=\"\"/>"
+              "<Row Default_Value=\"0\" Mnemonic=\"Front &quot;wash&quot; &amp; &lt;spot>\"/>"
+              "<Row Default_Value=\"255\" Mnemonic=\"\"/></DMX_Default_Values>"
+              "<!--SW_VERSION = 1.000-->");
     Dmx_Editor again;
     again.Open(project.File("ParGen.xml"), project.File("DMX_Default_Values.xml"));
     for (int r = 1; r <= 3; ++r)
@@ -187,7 +192,9 @@ TEST_F(Dmx_Project, BrokenFilesLeaveEverythingAsItWas)
     EXPECT_THROW(Open(), FileError);
     EXPECT_EQ(editor.Values.Cell(1, 1), "9");
     EXPECT_EQ(Saved(), "<DMX_Default_Values><Row>");
-    EXPECT_EQ(Check_DMX_Files(project.File("ParGen.xml"), project.File("nothing.xml")), std::nullopt);
-    EXPECT_THROW(Check_DMX_Files(project.File("ParGen.xml"), project.File("DMX_Default_Values.xml")),
-                 FileError);
+    EXPECT_EQ(Check_DMX_Files(project.File("ParGen.xml"), project.File("nothing.xml")),
+              std::nullopt);
+    EXPECT_THROW(
+        Check_DMX_Files(project.File("ParGen.xml"), project.File("DMX_Default_Values.xml")),
+        FileError);
 }

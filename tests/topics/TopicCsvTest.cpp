@@ -91,7 +91,8 @@ TEST(TopicCsv, ImportRefusesWhatTheTableCannotHold)
          "InputTemplate, Template, OnChange, OnCMD, OnTimer, Time, Mnemonic)"},
         {"Topic,QoS,QoS\r\n", Topic_Table::Publish,
          "The file \"t.csv\" names the column \"QoS\" twice"},
-        {"QoS,DataType\r\n0,Int\r\n", Topic_Table::Publish, "The file \"t.csv\" has no Topic column"},
+        {"QoS,DataType\r\n0,Int\r\n", Topic_Table::Publish,
+         "The file \"t.csv\" has no Topic column"},
         {"", Topic_Table::Publish, "The file \"t.csv\" has no Topic column"},
         {"topic\r\n", Topic_Table::Publish,
          "The file \"t.csv\" names the column \"topic\", which the publish table does not have "
@@ -128,5 +129,6 @@ TEST(TopicCsv, ImportTakesAtMostTheTablesRowsAndChangesNothingOnError)
     EXPECT_THROW(Topics_From_Csv("Topic,QoS\r\nfirst,0\r\nsecond,7\r\n", "t.csv",
                                  Topic_Table::Publish, pub),
                  FileError);
-    EXPECT_EQ(Topics_To_Csv(pub, Topic_Table::Publish), Topics_To_Csv(before, Topic_Table::Publish));
+    EXPECT_EQ(Topics_To_Csv(pub, Topic_Table::Publish),
+              Topics_To_Csv(before, Topic_Table::Publish));
 }

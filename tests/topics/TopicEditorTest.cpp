@@ -17,7 +17,11 @@ struct Editor : testing::Test {
     Topic_Editor editor;
 
     void SetUp() override { editor.Set_Lang(); }
-    void Direction(int dmx) { project.Write("ParGen.xml", "<Par_Gen><DMX_DMX>" + std::to_string(dmx) + "</DMX_DMX></Par_Gen>"); }
+    void Direction(int dmx)
+    {
+        project.Write("ParGen.xml",
+                      "<Par_Gen><DMX_DMX>" + std::to_string(dmx) + "</DMX_DMX></Par_Gen>");
+    }
     void Open() { editor.Open(project.File("ParGen.xml"), project.File("MQTT_Set_Topic.xml")); }
     // A valid subscribe or publish row.
     void Fill(int r, const std::string& topic)
@@ -130,8 +134,9 @@ TEST_F(Editor, PastedCellsAColumnRefusesAreNamedInOneWarning)
     Direction(0);
     Open();
     // Topic, Retained, QoS, Data Type, Dimension, Position, Template, OnChange...
-    EXPECT_TRUE(editor.Paste_Text({1, 1}, "a/b\ty\t7\tint\t2\t10\n"
-                                          "c/d\tmaybe\t1\tDouble\t4\t0\t$VALUE$\tN\tN\tN\t\tm\tbeyond\n"));
+    EXPECT_TRUE(editor.Paste_Text({1, 1},
+                                  "a/b\ty\t7\tint\t2\t10\n"
+                                  "c/d\tmaybe\t1\tDouble\t4\t0\t$VALUE$\tN\tN\tN\t\tm\tbeyond\n"));
     const Table& t = editor.Active();
     EXPECT_EQ(t.Cell(2, 1), "Y");
     EXPECT_EQ(t.Cell(3, 1), "");  // refused
@@ -198,9 +203,10 @@ TEST_F(Editor, RowsAfterABlankTopicAreOnlyDroppedWhenTheUserSaysSo)
 TEST_F(Editor, RowsBeyondTheTableAreAnnouncedAndKeptAside)
 {
     std::string rows;
-    for (int i = 0; i < 1026; ++i) rows += "<row Topic=\"t\" QoS=\"0\" DataType=\"Int\" Dimension=\"4\" Position=\"0\"/>";
-    project.Write("MQTT_Set_Topic.xml",
-                  "<MQTT_Set_Topic><MQTT_Publish/><MQTT_Subscribe>" + rows + "</MQTT_Subscribe></MQTT_Set_Topic>");
+    for (int i = 0; i < 1026; ++i)
+        rows += "<row Topic=\"t\" QoS=\"0\" DataType=\"Int\" Dimension=\"4\" Position=\"0\"/>";
+    project.Write("MQTT_Set_Topic.xml", "<MQTT_Set_Topic><MQTT_Publish/><MQTT_Subscribe>" + rows +
+                                            "</MQTT_Subscribe></MQTT_Set_Topic>");
     Open();
     ASSERT_TRUE(editor.Opening_Warning());
     EXPECT_EQ(*editor.Opening_Warning(),

@@ -33,7 +33,8 @@ struct Tables {
 TEST(TopicFile, LoadFillsBothTablesAndTheColumnsNeverStored)
 {
     TempDir dir;
-    dir.Write("t.xml", File_With(Publish_Row, std::string(Subscribe_Row) + "<!--c-->" + Subscribe_Row));
+    dir.Write("t.xml",
+              File_With(Publish_Row, std::string(Subscribe_Row) + "<!--c-->" + Subscribe_Row));
     Tables t;
     t.pub.Set_Cell(1, 5, "left over");
     Topic_File_Rows rows = Load_Topics(dir.File("t.xml"), t.pub, t.sub);

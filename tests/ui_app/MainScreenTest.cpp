@@ -4,6 +4,7 @@
 #include "app/ProductIdentity.h"
 #include "app/TFNew_Project.h"
 #include "app/TFOpenConf.h"
+#include "dmx/TFDMXDefVal.h"
 #include "params/TFParGen.h"
 #include "topics/TFMQTT_Set_Topic.h"
 #include "topics/TFTopicTemplate.h"
@@ -200,6 +201,7 @@ TEST_F(App_Folder, LanguageChangeReachesEveryScreen)
     Texts().Set(400, "Parametri");
     Texts().Set(700, "Argomenti");
     Texts().Set(1707, "Conferma");
+    Texts().Set(3700, "Valori DMX");
     Main().Change_Language();
     EXPECT_EQ(Label("L_Name_Conf"), "Nessuna configurazione ");
     EXPECT_EQ(Find<QPushButton>("Btn_New")->text().toStdString(), "Nuova");
@@ -207,6 +209,7 @@ TEST_F(App_Folder, LanguageChangeReachesEveryScreen)
     EXPECT_EQ(screens->FOpenConf->windowTitle().toStdString(), "Apri");
     EXPECT_EQ(screens->FParGen->windowTitle().toStdString(), "Parametri");
     EXPECT_EQ(screens->FMQTT_Set_Topic->windowTitle().toStdString(), "Argomenti");
+    EXPECT_EQ(screens->FDMXDefVal->windowTitle().toStdString(), "Valori DMX");
     EXPECT_EQ(screens->FTopicTemplate->findChild<QPushButton*>("Btn_OK")->text().toStdString(),
               "Conferma");
     Texts().Fill_Default_Texts();
@@ -287,6 +290,21 @@ TEST_F(Active_Project, StepThreeEditsTheTopicsAndOKWritesThem)
     EXPECT_TRUE(messages.shown.empty()) << messages.Last();
     EXPECT_NE(dir.Read("PROJECTS/Hall/MQTT_Set_Topic.xml").find("<MQTT_Subscribe><row Topic=\"stage/dimmer\""),
               std::string::npos);
+}
+
+TEST_F(Active_Project, StepFourEditsTheChannelValues)
+{
+    modal.Drive = [](QDialog& dialog) {
+        auto* screen = static_cast<TFDMXDefVal*>(&dialog);
+        screen->Editor().Values.Set_Cell(1, 1, "42");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("Btn_OK"), Qt::LeftButton);
+    };
+    Click("Btn_DMX_Default");
+    EXPECT_EQ(modal.shown, std::vector<std::string>{"FDMXDefVal"});
+    EXPECT_TRUE(messages.shown.empty()) << messages.Last();
+    EXPECT_EQ(dir.Read("PROJECTS/Hall/DMX_Default_Values.xml")
+                  .rfind("<DMX_Default_Values><Row Default_Value=\"42\" Mnemonic=\"\"/>", 0),
+              0u);
 }
 
 TEST_F(Active_Project, UpdateWritesBothBanks)

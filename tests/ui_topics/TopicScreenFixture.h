@@ -9,6 +9,7 @@
 #include "topics/TFTopicTemplate.h"
 
 #include "MessageRecorder.h"
+#include "TableTyping.h"
 #include "TempDir.h"
 
 #include <QApplication>
@@ -49,7 +50,8 @@ struct TopicScreen : testing::Test {
     }
     bool Open()
     {
-        bool opened = screen.FormShow(project.File("ParGen.xml"), project.File("MQTT_Set_Topic.xml"));
+        bool opened =
+            screen.FormShow(project.File("ParGen.xml"), project.File("MQTT_Set_Topic.xml"));
         screen.show();
         QApplication::setActiveWindow(&screen);
         return opened;
@@ -67,14 +69,6 @@ struct TopicScreen : testing::Test {
     std::string Cell(int col, int row) { return screen.Editor().Active().Cell(col, row); }
     void Click(const char* name) { QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton); }
     // Types into the cell as a user does: select it, type, Enter.
-    void Type(int col, int row, const QString& text)
-    {
-        Grid()->Set_Current({col, row});
-        QTest::keyClicks(Grid(), text.left(1));
-        QWidget* editor = QApplication::focusWidget();
-        QTest::keyClicks(editor, text.mid(1));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();
-    }
+    void Type(int col, int row, const QString& text) { Type_Into_Cell(Grid(), {col, row}, text); }
     std::string Saved() { return project.Read("MQTT_Set_Topic.xml"); }
 };

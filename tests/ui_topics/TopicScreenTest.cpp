@@ -53,7 +53,9 @@ TEST_F(TopicScreen, TheDirectionShowsOnePageWithItsColumns)
     std::string shown;
     for (int c = 0; c < Model()->columnCount(); ++c)
         if (!Grid()->isColumnHidden(c))
-            shown += Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toStdString() + "|";
+            shown +=
+                Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toStdString() +
+                "|";
     EXPECT_EQ(shown, "Topic|QoS|Data Type|Dimension|Position|Template|Mnemonic|");
 
     Direction(0);
@@ -103,7 +105,8 @@ TEST_F(TopicScreen, TypedRowsAreSavedByOKAndCompile)
 
 TEST_F(TopicScreen, AFailedCheckKeepsTheEditorOpenAndTheFileAlone)
 {
-    project.Write("MQTT_Set_Topic.xml", "<MQTT_Set_Topic><MQTT_Publish/><MQTT_Subscribe/></MQTT_Set_Topic>");
+    project.Write("MQTT_Set_Topic.xml",
+                  "<MQTT_Set_Topic><MQTT_Publish/><MQTT_Subscribe/></MQTT_Set_Topic>");
     ASSERT_TRUE(Open());
     Type(1, 3, "x");  // rows 1 and 2 empty: row 3 is never examined
     Type(1, 1, "a");
@@ -193,7 +196,8 @@ TEST_F(TopicScreen, ATemplateCellOpensTheTemplateDialog)
     Drive = [&](QDialog&) { topic_template.RE_TopicTemplate->setPlainText("changed"); };
     QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {}, cell);  // left by Cancel
     EXPECT_EQ(Cell(11, 2), "{\"v\":\n$VALUE$}");
-    QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {}, Grid()->visualRect(At(1, 2)).center());
+    QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {},
+                       Grid()->visualRect(At(1, 2)).center());
     EXPECT_EQ(modal_shown.size(), 2u);  // other cells open no dialog
 }
 
