@@ -22,7 +22,7 @@ constexpr int Label_Width = 100;
 constexpr int Value_Width = 100;
 constexpr int Mnemonic_Width = 250;
 // Room for the three columns, the scroll bar and the frame.
-constexpr int Client_Width = Label_Width + Value_Width + Mnemonic_Width + 40;
+constexpr int Client_Width = Label_Width + Value_Width + Mnemonic_Width + 20;
 constexpr int Client_Height = 560;
 constexpr int Button_Bar_Height = 40;
 
