@@ -13,16 +13,26 @@ namespace {
 // code starts are left to their owners.
 std::vector<pid_t> abandoned;
 
-// True once the child has ended (and is reaped) or cannot be waited for any more.
-bool Has_Ended(pid_t pid)
+// True once the child has ended (and is reaped) or cannot be waited for any more; `exit_code`
+// then holds its exit status, or -1 when it did not exit by itself.
+bool Has_Ended(pid_t pid, int& exit_code)
 {
     for (;;) {
         int status = 0;
         pid_t r = waitpid(pid, &status, WNOHANG);
-        if (r == pid) return true;
+        if (r == pid) {
+            exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            return true;
+        }
         if (r == 0) return false;
         if (errno != EINTR) return true;  // ECHILD: someone else reaped it; nothing to wait for
     }
+}
+
+bool Has_Ended(pid_t pid)
+{
+    int exit_code = 0;
+    return Has_Ended(pid, exit_code);
 }
 
 pid_t Spawn(const std::string& path, const std::vector<std::string>& args)
@@ -66,21 +76,24 @@ std::vector<std::string> Split_Parameters(const std::string& Parameter)
     return args;
 }
 
-void Start_Program(const std::string& NomeSW, const std::string& Parameter, bool /*tipo*/,
-                   std::chrono::milliseconds limit)
+Program_Result Start_Program(const std::string& NomeSW, const std::string& Parameter,
+                             bool /*tipo*/, std::chrono::milliseconds limit)
 {
     Reap_Abandoned_Programs();
+    Program_Result result;
     pid_t pid = Spawn(NomeSW, Split_Parameters(Parameter));
-    if (pid <= 0) return;
+    if (pid <= 0) return result;
+    result.started = true;
     auto start = std::chrono::steady_clock::now();
     for (;;) {
-        if (Has_Ended(pid)) {
+        if (Has_Ended(pid, result.exit_code)) {
+            result.ended = true;
             std::this_thread::sleep_for(Program_Poll_Interval);
-            return;
+            return result;
         }
         if (std::chrono::steady_clock::now() - start >= limit) {
             abandoned.push_back(pid);
-            return;
+            return result;
         }
         std::this_thread::sleep_for(Program_Poll_Interval);
     }
@@ -88,7 +101,7 @@ void Start_Program(const std::string& NomeSW, const std::string& Parameter, bool
 
 void Reap_Abandoned_Programs()
 {
-    std::erase_if(abandoned, Has_Ended);
+    std::erase_if(abandoned, [](pid_t pid) { return Has_Ended(pid); });
 }
 
 int Abandoned_Program_Count() { return static_cast<int>(abandoned.size()); }

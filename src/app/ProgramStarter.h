@@ -10,13 +10,21 @@ inline constexpr std::chrono::milliseconds Program_Wait_Limit{150000};
 // The pause between two looks at the program.
 inline constexpr std::chrono::milliseconds Program_Poll_Interval{10};
 
+// What became of a started program.
+struct Program_Result {
+    bool started = false;
+    bool ended = false;   // false: still running when the wait gave up
+    int exit_code = -1;   // when it ended by itself: its exit status; -1 when a signal ended it
+};
+
 // Starts `NomeSW` (a path, not looked up in PATH) with `Parameter` split into arguments by
 // Split_Parameters, in the caller's current folder, without a shell. Returns when the program has
 // ended or `limit` has passed; a program still running then is left running and reaped later.
-// A program that cannot be started is not reported (the caller shows nothing either way).
+// A program that cannot be started only shows in the result; whether that is worth a word is the
+// caller's business.
 // `tipo` asks for a hidden window: a spawned program here opens a window only if it creates one
 // itself, so there is nothing to hide and the flag is accepted without effect.
-void Start_Program(const std::string& NomeSW, const std::string& Parameter, bool tipo,
+Program_Result Start_Program(const std::string& NomeSW, const std::string& Parameter, bool tipo,
                    std::chrono::milliseconds limit = Program_Wait_Limit);
 
 // Splits a command-line parameter text into arguments: blanks and tabs separate them, a pair of

@@ -215,10 +215,10 @@ void TFQuorvexoFirmWare::Save_Setting()
     }
 }
 
-void TFQuorvexoFirmWare::Start_Program(const std::string& NomeSW, const std::string& Parameter,
-                                       bool tipo)
+Program_Result TFQuorvexoFirmWare::Start_Program(const std::string& NomeSW,
+                                                 const std::string& Parameter, bool tipo)
 {
-    ::Start_Program(NomeSW, Parameter, tipo);
+    return ::Start_Program(NomeSW, Parameter, tipo);
 }
 
 void TFQuorvexoFirmWare::Btn_Click(QPushButton* sender)

@@ -3,6 +3,7 @@
 // the application settings. One instance lives for the whole run; other screens reach it through
 // Instance().
 #include "app/AppSettings.h"
+#include "app/ProgramStarter.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -33,7 +34,8 @@ public:
     void Set_Files();
     // Writes the settings file; a failure is shown in an error box.
     void Save_Setting();
-    void Start_Program(const std::string& NomeSW, const std::string& Parameter, bool tipo);
+    Program_Result Start_Program(const std::string& NomeSW, const std::string& Parameter,
+                                 bool tipo);
 
     void Create_New_Project();
     void Open_Project();

@@ -72,7 +72,9 @@ TEST(StartProgram, ProgramThatEndsAtOnceIsAwaitedAndReaped)
     std::string prog = Script(dir, "for a in \"$@\"; do echo \"[$a]\"; done > '" +
                                        dir.File("args.txt") + "'\n");
     auto start = std::chrono::steady_clock::now();
-    Start_Program(prog, "one \"two three\" \"\" $HOME *", false);
+    Program_Result r = Start_Program(prog, "one \"two three\" \"\" $HOME *", false);
+    EXPECT_TRUE(r.started && r.ended);
+    EXPECT_EQ(r.exit_code, 0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
     // The file is complete when the call returns: the program has ended.
     EXPECT_EQ(dir.Read("args.txt"), "[one]\n[two three]\n[]\n[$HOME]\n[*]\n");
@@ -83,8 +85,11 @@ TEST(StartProgram, ProgramThatEndsAtOnceIsAwaitedAndReaped)
 TEST(StartProgram, MissingProgramReturnsWithoutAChild)
 {
     TempDir dir;
-    Start_Program(dir.File("no-such-program"), "", true);
-    Start_Program(dir.File(""), "x", false);  // a folder is no program
+    EXPECT_FALSE(Start_Program(dir.File("no-such-program"), "", true).started);
+    EXPECT_FALSE(Start_Program(dir.File(""), "x", false).started);  // a folder is no program
+    Program_Result failing = Start_Program(Script(dir, "exit 3\n"), "", false);
+    EXPECT_TRUE(failing.started && failing.ended);
+    EXPECT_EQ(failing.exit_code, 3);
     EXPECT_TRUE(Children().empty());
 }
 
@@ -93,7 +98,9 @@ TEST(StartProgram, ProgramOutlivingTheLimitIsLeftRunningThenReaped)
     TempDir dir;
     std::string prog = Script(dir, "exec sleep 30\n");
     auto start = std::chrono::steady_clock::now();
-    Start_Program(prog, "", false, 200ms);
+    Program_Result r = Start_Program(prog, "", false, 200ms);
+    EXPECT_TRUE(r.started);
+    EXPECT_FALSE(r.ended);
     EXPECT_GE(std::chrono::steady_clock::now() - start, 200ms);
     std::vector<Child> running = Children();
     ASSERT_EQ(running.size(), 1u);
