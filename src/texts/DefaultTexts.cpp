@@ -493,6 +493,8 @@ constexpr DefaultText Table[] = {
            "be saved. Save anyway?"},
     {4907, "Channels beyond the project's channel count are not kept by this save; the previous "
            "file was kept as: "},
+    {4908, "The updater could not be started. The update job was written; the updater was "
+           "expected at: "},
 };
 
 }  // namespace
