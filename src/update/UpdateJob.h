@@ -1,0 +1,22 @@
+#pragma once
+// The job file the updater program reads: which files go to which device and where in its
+// memory. The configurator writes it beside the programs and then starts the updater, which
+// takes every instruction from this one file.
+#include <string>
+
+inline constexpr const char* Update_Job_File_Name = "Ethernet_Update.xml";
+
+struct Update_Job {
+    std::string device_address;  // the dotted text as typed, e.g. "192.168.2.205"
+    int option = 0;              // 0 firmware + configuration, 1 firmware, 2 configuration;
+                                 // any other value: no operation
+    bool read_back = true;
+    std::string master_dir;   // folder of the firmware file Sim5210.sim
+    std::string project_dir;  // project folder holding bin/bank1.bin and bin/bank2.bin
+};
+
+// The whole job file: no declaration, no indentation.
+std::string Update_Job_Document(const Update_Job& job);
+
+// Writes exe_dir/Ethernet_Update.xml, replacing it whole; throws FileError.
+void Compile_XML_Parameter_New_Boot(const Update_Job& job, const std::string& exe_dir);
