@@ -52,9 +52,10 @@ void Check_File(Checked_Operation& op)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(op.file, ec)) {
-        op.problems.push_back("the file \"" + op.file + "\" does not exist");
+        op.problems.push_back("the file does not exist");
         return;
     }
+    op.exists = true;
     op.size = std::filesystem::file_size(op.file, ec);
     std::optional<uint32_t> start = Hex_Address(op.start_address);
     try {

@@ -7,7 +7,8 @@
 
 struct Checked_Operation {
     std::string file;
-    std::uintmax_t size = 0;  // 0 when the file cannot be found
+    bool exists = false;
+    std::uintmax_t size = 0;
     std::string start_address;
     std::vector<std::string> problems;  // empty when the transfer is sound
 };

@@ -51,6 +51,7 @@ TEST(UpdateJobCheck, CompiledProjectPassesForEveryOption)
         for (size_t i = 0; i < transfers.size(); ++i) {
             EXPECT_EQ(r.operations[i].file, transfers[i].first);
             EXPECT_EQ(r.operations[i].start_address, transfers[i].second);
+            EXPECT_TRUE(r.operations[i].exists);
             EXPECT_EQ(r.operations[i].size, fs::file_size(transfers[i].first));
         }
     }
@@ -115,6 +116,7 @@ TEST(UpdateJobCheck, EachDamageIsReportedWhereItIs)
         ASSERT_NE(at, std::string::npos) << all;
         EXPECT_NE(all.find(d.problem, at), std::string::npos) << all;
         EXPECT_EQ(all.find('\n'), all.rfind('\n')) << "more than the one problem:\n" << all;
+        for (const Checked_Operation& op : r.operations) EXPECT_EQ(op.exists, fs::exists(op.file)) << op.file;
     }
 }
 
