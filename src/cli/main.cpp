@@ -4,6 +4,7 @@
 #include "cli/CheckCommand.h"
 #include "cli/CliMessages.h"
 #include "cli/InspectCommand.h"
+#include "cli/PingCommand.h"
 #include "cli/TopicsCommand.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@ namespace {
 
 const char* Usage =
     "Usage: cfg5210-cli COMMAND DIR [FILE]\n"
+    "       cfg5210-cli ping ADDRESS\n"
     "\n"
     "Commands:\n"
     "  build DIR                 compile the project folder DIR into DIR/bin/bank1.bin and\n"
@@ -26,6 +28,8 @@ const char* Usage =
     "                            files\n"
     "  inspect DIR               decode DIR/bin/bank1.bin and DIR/bin/bank2.bin as the device\n"
     "                            reads them\n"
+    "  ping ADDRESS              whether the device answers at ADDRESS (an IPv4 address or a\n"
+    "                            host name), as the update step checks it\n"
     "  topics export DIR [FILE]  write the shown topic table of DIR as CSV to FILE, or to the\n"
     "                            standard output\n"
     "  topics import DIR FILE    make the CSV in FILE the shown topic table of DIR, when the\n"
@@ -48,6 +52,7 @@ const Command Commands[] = {
     {{"build"}, 1, 1, [](const Args& a) { return Run_Build(a[0]); }},
     {{"check"}, 1, 1, [](const Args& a) { return Run_Check(a[0]); }},
     {{"inspect"}, 1, 1, [](const Args& a) { return Run_Inspect(a[0]); }},
+    {{"ping"}, 1, 1, [](const Args& a) { return Run_Ping(a[0]); }},
     {{"topics", "export"}, 1, 2,
      [](const Args& a) {
          return Run_Topics_Export(a[0], a.size() > 1 ? std::optional(a[1]) : std::nullopt);

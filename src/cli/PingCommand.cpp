@@ -1,0 +1,24 @@
+#include "cli/PingCommand.h"
+
+#include "cli/ConfiguratorLanguage.h"
+#include "texts/TextCatalogue.h"
+#include "update/EchoClient.h"
+#include "update/Reachability.h"
+
+#include <cstdio>
+
+int Run_Ping(const std::string& address)
+{
+    Load_Configurator_Language();
+    Icmp_Echo_Client client(400);
+    Steady_Ping_Clock clock;
+    const Ping_Outcome outcome = Send_Ping(client, clock, address);
+    if (outcome.answered) {
+        std::printf("%s answered\n", address.c_str());
+        return 0;
+    }
+    std::fprintf(stderr, "%s\n", Text(Ping_Failure_Text(outcome)).c_str());
+    // Only the user can lift this one, and the explanation says how.
+    if (outcome.socket_refused) std::fprintf(stderr, "%s\n", outcome.error_text.c_str());
+    return 1;
+}
