@@ -8,6 +8,7 @@
 #include "params/TFParGen.h"
 #include "topics/TFMQTT_Set_Topic.h"
 #include "topics/TFTopicTemplate.h"
+#include "update/TFBoot.h"
 
 QtScreens::QtScreens(const std::string& app_dir)
 {
@@ -17,10 +18,12 @@ QtScreens::QtScreens(const std::string& app_dir)
     FOpenConf = std::make_unique<TFOpenConf>();
     FAbout = std::make_unique<TFAbout>();
     FMQTT_Set_Topic = std::make_unique<TFMQTT_Set_Topic>();
+    FBoot = std::make_unique<TFBoot>();
     FTopicTemplate = std::make_unique<TFTopicTemplate>();
     FDMXDefVal = std::make_unique<TFDMXDefVal>();
     FMQTT_Set_Topic->Attach(FTopicTemplate.get(), &FQuorvexoFirmWare->Settings());
     FDMXDefVal->Attach(&FQuorvexoFirmWare->Settings());
+    FBoot->Attach(&FQuorvexoFirmWare->Settings());
     FQuorvexoFirmWare->Attach_Screens(this);
 }
 

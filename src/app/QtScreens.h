@@ -13,6 +13,7 @@ class TFAbout;
 class TFMQTT_Set_Topic;
 class TFTopicTemplate;
 class TFDMXDefVal;
+class TFBoot;
 
 class QtScreens {
 public:
@@ -25,6 +26,7 @@ public:
     std::unique_ptr<TFOpenConf> FOpenConf;
     std::unique_ptr<TFAbout> FAbout;
     std::unique_ptr<TFMQTT_Set_Topic> FMQTT_Set_Topic;
+    std::unique_ptr<TFBoot> FBoot;
     std::unique_ptr<TFTopicTemplate> FTopicTemplate;
     std::unique_ptr<TFDMXDefVal> FDMXDefVal;
 };

@@ -18,6 +18,7 @@
 #include "params/TFParGen.h"
 #include "topics/TFMQTT_Set_Topic.h"
 #include "topics/TFTopicTemplate.h"
+#include "update/TFBoot.h"
 #include "texts/TextCatalogue.h"
 
 #include <QCloseEvent>
@@ -195,6 +196,7 @@ void TFQuorvexoFirmWare::Change_Language()
     if (!screens_) return;
     screens_->FNew_Project->Set_Lang();
     screens_->FOpenConf->Set_Lang();
+    screens_->FBoot->Set_Lang();
     screens_->FParGen->Set_Lang();
     screens_->FMQTT_Set_Topic->Set_Lang();
     screens_->FDMXDefVal->Set_Lang();
@@ -289,9 +291,8 @@ void TFQuorvexoFirmWare::Update_Device()
         App_Messages().Error(e.what());
         return;
     }
-    App_Messages().Warning(
-        "The configuration images were written to bin/bank1.bin and bin/bank2.bin in the "
-        "project folder.\nThe device update dialog is not available in this version yet.");
+    screens_->FBoot->Form_Type = 1;
+    screens_->FBoot->Show_Modal();
 }
 
 void TFQuorvexoFirmWare::L_VelmoraClick()

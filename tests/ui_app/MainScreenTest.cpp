@@ -8,12 +8,14 @@
 #include "params/TFParGen.h"
 #include "topics/TFMQTT_Set_Topic.h"
 #include "topics/TFTopicTemplate.h"
+#include "update/EchoClient.h"
 #include "texts/TextCatalogue.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QTimer>
 #include <QFrame>
+#include <QLineEdit>
 #include <QUrl>
 #include <cstdlib>
 #include <filesystem>
@@ -310,11 +312,42 @@ TEST_F(Active_Project, StepFourEditsTheChannelValues)
 TEST_F(Active_Project, UpdateWritesBothBanks)
 {
     Click("Btn_CreateBin");
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].kind, "warning");
-    EXPECT_NE(messages.shown[0].text.find("bin/bank1.bin"), std::string::npos);
+    EXPECT_TRUE(messages.shown.empty()) << messages.Last();
+    EXPECT_EQ(modal.shown, std::vector<std::string>{"FBoot"});
     EXPECT_EQ(fs::file_size(Bank("bank1.bin")), 2048u);
     EXPECT_GE(fs::file_size(Bank("bank2.bin")), 686u);
+}
+
+// Step 5 from end to end against this machine's own address: the real echo check, the job file
+// and a stand-in updater that records how it was started and the job it found.
+TEST_F(Active_Project, StepFiveReachesTheDeviceAndHandsOverToTheUpdater)
+{
+    try {
+        Icmp_Echo_Client probe;
+        probe.Set_Host("127.0.0.1");
+        probe.Ping("probe");
+    } catch (const Echo_Permission_Error& e) {
+        GTEST_SKIP() << "no ICMP socket may be opened here: " << e.what();
+    }
+    dir.Write("Ethernet_Update", "#!/bin/sh\necho \"$#\" > '" + dir.File("args") + "'\ncp '" +
+                                     dir.File("Ethernet_Update.xml") + "' '" + dir.File("job-seen") + "'\n");
+    fs::permissions(dir.File("Ethernet_Update"), fs::perms::owner_all);
+    modal.Drive = [](QDialog& dialog) {
+        const char* parts[] = {"127", "0", "0", "1"};
+        for (int k = 0; k < 4; ++k)
+            dialog.findChild<QLineEdit*>(QString("E_IP%1").arg(k + 1))->setText(parts[k]);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("Btn_Update"), Qt::LeftButton);
+    };
+    Click("Btn_CreateBin");
+    EXPECT_EQ(modal.shown, std::vector<std::string>{"FBoot"});
+    EXPECT_TRUE(messages.shown.empty()) << messages.Last();
+    EXPECT_EQ(dir.Read("args"), "0\n");
+    const std::string job = dir.Read("job-seen");
+    EXPECT_NE(job.find("<IP_Address_Dev>127.0.0.1</IP_Address_Dev>"), std::string::npos) << job;
+    EXPECT_NE(job.find(dir.File("PROJECTS/Hall/bin/bank1.bin")), std::string::npos) << job;
+    EXPECT_NE(job.find(dir.File("MASTER/Sim5210.sim")), std::string::npos) << job;
+    Click("Btn_Close");
+    EXPECT_EQ(Stored("lastipadd", "ipaddress"), "127.0.0.1");
 }
 
 // The update step and the command line share one compiler: for the same project they must
@@ -328,8 +361,7 @@ TEST_F(Active_Project, UpdateWritesTheSameBanksAsTheCommandLine)
         fs::copy_file(golden + f, dir.File(std::string("Copy/") + f));
     }
     Click("Btn_CreateBin");
-    ASSERT_EQ(messages.shown.size(), 1u);
-    ASSERT_EQ(messages.shown[0].kind, "warning");
+    ASSERT_EQ(modal.shown, std::vector<std::string>{"FBoot"});
 
     std::string cli = std::string(TEST_BIN_DIR) + "/cfg5210-cli build '" + dir.File("Copy") + "'";
     ASSERT_EQ(std::system((cli + " >/dev/null").c_str()), 0) << cli;
@@ -347,6 +379,7 @@ TEST_F(Active_Project, UpdateStopsAtAProjectFileThatIsNotXml)
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].kind, "error");
     EXPECT_NE(messages.shown[0].text.find("ParGen.xml"), std::string::npos);
+    EXPECT_TRUE(modal.shown.empty());  // the dialog does not open
     EXPECT_FALSE(fs::exists(Bank("bank1.bin")));
     EXPECT_FALSE(fs::exists(Bank("bank2.bin")));
 }
