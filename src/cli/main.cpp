@@ -6,6 +6,7 @@
 #include "cli/InspectCommand.h"
 #include "cli/PingCommand.h"
 #include "cli/TopicsCommand.h"
+#include "cli/UpdateCommand.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +21,8 @@ namespace {
 const char* Usage =
     "Usage: cfg5210-cli COMMAND DIR [FILE]\n"
     "       cfg5210-cli ping ADDRESS\n"
+    "       cfg5210-cli update DIR --device ADDRESS [--option all|firmware|configuration]\n"
+    "                              [--no-read-back]\n"
     "\n"
     "Commands:\n"
     "  build DIR                 compile the project folder DIR into DIR/bin/bank1.bin and\n"
@@ -30,6 +33,11 @@ const char* Usage =
     "                            reads them\n"
     "  ping ADDRESS              whether the device answers at ADDRESS (an IPv4 address or a\n"
     "                            host name), as the update step checks it\n"
+    "  update DIR --device ADDRESS ...\n"
+    "                            compile DIR, check that the device answers, write the update\n"
+    "                            job and run the updater beside the programs, as step 5 does;\n"
+    "                            --option picks what to update (all by default), --no-read-back\n"
+    "                            skips reading the written memory back\n"
     "  topics export DIR [FILE]  write the shown topic table of DIR as CSV to FILE, or to the\n"
     "                            standard output\n"
     "  topics import DIR FILE    make the CSV in FILE the shown topic table of DIR, when the\n"
@@ -53,6 +61,7 @@ const Command Commands[] = {
     {{"check"}, 1, 1, [](const Args& a) { return Run_Check(a[0]); }},
     {{"inspect"}, 1, 1, [](const Args& a) { return Run_Inspect(a[0]); }},
     {{"ping"}, 1, 1, [](const Args& a) { return Run_Ping(a[0]); }},
+    {{"update"}, 3, 6, Run_Update},
     {{"topics", "export"}, 1, 2,
      [](const Args& a) {
          return Run_Topics_Export(a[0], a.size() > 1 ? std::optional(a[1]) : std::nullopt);
@@ -87,7 +96,12 @@ int main(int argc, char** argv)
     Set_App_Messages(&messages);
     const Args given(argv + 1, argv + argc);
     for (const Command& c : Commands)
-        if (std::optional<Args> args = Arguments_Of(c, given)) return c.run(*args);
+        if (std::optional<Args> args = Arguments_Of(c, given)) {
+            const int status = c.run(*args);
+            // A command that could not use its options says so the way a wrong count does.
+            if (status == 2) std::fputs(Usage, stderr);
+            return status;
+        }
     std::fputs(Usage, stderr);
     return 2;
 }

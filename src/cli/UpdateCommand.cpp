@@ -1,0 +1,118 @@
+#include "cli/UpdateCommand.h"
+
+#include "app/ProgramStarter.h"
+#include "app/ProjectWorkspace.h"
+#include "cli/ConfiguratorLanguage.h"
+#include "cli/PingCommand.h"
+#include "common/FileError.h"
+#include "common/FileWriter.h"
+#include "image/ImageCompiler.h"
+#include "texts/TextCatalogue.h"
+#include "update/UpdateJob.h"
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+constexpr int Text_Updater_Not_Started = 4908;
+const char* Options[] = {"all", "firmware", "configuration"};  // the update option's index
+
+struct Request {
+    std::string dir, device;
+    int option = 0;
+    bool read_back = true;
+};
+
+std::optional<int> Option_Index(const std::string& word)
+{
+    for (int i = 0; i < 3; ++i)
+        if (word == Options[i]) return i;
+    return std::nullopt;
+}
+
+std::optional<Request> Parse(const std::vector<std::string>& args)
+{
+    Request r;
+    r.dir = args[0];
+    for (size_t i = 1; i < args.size(); ++i) {
+        const bool has_value = i + 1 < args.size();
+        if (args[i] == "--device" && has_value) {
+            r.device = args[++i];
+        } else if (args[i] == "--option" && has_value) {
+            std::optional<int> option = Option_Index(args[++i]);
+            if (!option) return std::nullopt;
+            r.option = *option;
+        } else if (args[i] == "--no-read-back") {
+            r.read_back = false;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (r.device.empty()) return std::nullopt;
+    return r;
+}
+
+bool Compile(const std::string& dir)
+{
+    std::printf("Compiling %s\n", dir.c_str());
+    try {
+        Save_Banks(dir, Build_Banks(dir));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return false;
+    }
+    return true;
+}
+
+bool Write_Job(const Request& r, const ProjectWorkspace& ws)
+{
+    const std::string path = ws.Exe_Dir + "/" + Update_Job_File_Name;
+    std::printf("Writing the update job %s\n", path.c_str());
+    try {
+        Compile_XML_Parameter_New_Boot({r.device, r.option, r.read_back, ws.Master_Dir, r.dir},
+                                       ws.Exe_Dir);
+    } catch (const FileError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return false;
+    }
+    return true;
+}
+
+int Run_Updater(const std::string& exe_dir)
+{
+    const std::string updater = exe_dir + "/Ethernet_Update";
+    std::printf("Starting %s and waiting for it to end\n", updater.c_str());
+    const Program_Result result = Start_Program(updater, "", false);
+    if (!result.started) {
+        std::fprintf(stderr, "%s%s\n", Text(Text_Updater_Not_Started).c_str(), updater.c_str());
+        return 1;
+    }
+    if (!result.ended) {
+        std::fprintf(stderr, "The updater is still running after %lld seconds; it was left running\n",
+                     static_cast<long long>(Program_Wait_Limit.count() / 1000));
+        return 1;
+    }
+    std::printf("The updater ended with %d\n", result.exit_code);
+    return result.exit_code == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int Run_Update(const std::vector<std::string>& args)
+{
+    const std::optional<Request> request = Parse(args);
+    if (!request) return 2;
+    if (!Folder_Exists(request->dir)) {
+        std::fprintf(stderr, "\"%s\" is not a project folder\n", request->dir.c_str());
+        return 1;
+    }
+    Load_Configurator_Language();
+    ProjectWorkspace& ws = Workspace();
+    ws.Init(Executable_Dir());
+    if (!Compile(request->dir)) return 1;
+    std::printf("Checking that %s answers\n", request->device.c_str());
+    if (Run_Ping(request->device) != 0) return 1;
+    if (!Write_Job(*request, ws)) return 1;
+    return Run_Updater(ws.Exe_Dir);
+}
