@@ -176,7 +176,12 @@ bool TFBoot::Send_Ping()
 
 void TFBoot::Btn_UpdateClick()
 {
-    if (!Send_Ping()) return;
+    // The check lets the screen process events: a second press must not start a second check,
+    // and a dialog closed meanwhile has been cancelled.
+    Btn_Update->setEnabled(false);
+    const bool answered = Send_Ping();
+    Btn_Update->setEnabled(true);
+    if (!answered || !isVisible()) return;
     if (settings_) settings_->Last_IP_Address = Device_Address();
     Last_Update_Option = CB_Update_Options->currentIndex();
     Last_Read_Back = CB_Update_Option_Read_Back->isChecked();

@@ -116,6 +116,14 @@ TEST_F(BootDialog, FrameTextsAndFirstValues)
     // The default settings' address fills the edits; the focus waits in the first.
     EXPECT_EQ(dialog.Device_Address(), "192.168.2.205");
     EXPECT_EQ(QApplication::focusWidget(), Find("E_IP1"));
+    // Tab goes down the panels: address, options, then Cancel and the update button.
+    std::vector<std::string> order;
+    for (int i = 0; i < 8; ++i) {
+        order.push_back(QApplication::focusWidget()->objectName().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"E_IP1", "E_IP2", "E_IP3", "E_IP4", "CB_Update_Options",
+                                               "CB_Update_Option_Read_Back", "Btn_Cancel", "Btn_Update"}));
 }
 
 TEST_F(BootDialog, DotsMoveOnAndAreNeverTyped)
@@ -200,6 +208,26 @@ TEST_F(BootDialog, FailedChecksSayWhyAndWriteNothing)
         EXPECT_FALSE(File_Exists(app.File("Ethernet_Update.xml")));
         EXPECT_FALSE(File_Exists(app.File("args")));
     }
+}
+
+// Closing the dialog while the check runs cancels the update.
+TEST_F(BootDialog, ClosingDuringTheCheckWritesNothing)
+{
+    Install_Updater();
+    struct Closing_Clock : Fast_Clock {
+        TFBoot* dialog;
+        void Pause_Ms(int) override { dialog->reject(); }
+    };
+    dialog.Make_Clock = [this] {
+        auto clock = std::make_unique<Closing_Clock>();
+        clock->dialog = &dialog;
+        return clock;
+    };
+    Open();
+    Update();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(File_Exists(app.File("Ethernet_Update.xml")));
+    EXPECT_EQ(settings.Last_IP_Address, "192.168.2.205");
 }
 
 TEST_F(BootDialog, AMissingUpdaterIsNamedAndAnUnwritableFolderStartsNothing)
