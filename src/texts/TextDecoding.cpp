@@ -53,6 +53,13 @@ std::optional<std::string> From_UTF16(std::string_view bytes, bool big_endian)
 
 bool Starts_With(std::string_view bytes, std::string_view mark) { return bytes.substr(0, mark.size()) == mark; }
 
+bool Has_High_Byte(std::string_view bytes)
+{
+    for (char b : bytes)
+        if (static_cast<unsigned char>(b) >= 0x80) return true;
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::string> Decode_Text_File(std::string_view bytes)
@@ -64,6 +71,7 @@ std::optional<std::string> Decode_Text_File(std::string_view bytes)
     }
     if (Starts_With(bytes, "\xFF\xFE")) return From_UTF16(bytes.substr(2), false);
     if (Starts_With(bytes, "\xFE\xFF")) return From_UTF16(bytes.substr(2), true);
+    if (Has_High_Byte(bytes) && Valid_UTF8(bytes)) return std::string(bytes);
     return From_Cp1252(bytes);
 }
 

@@ -109,6 +109,42 @@ TEST(LanguageFile, DecodesEachEncoding)
     EXPECT_EQ(c.Text(13), "\xC2\x81\xC5\xB8");
 }
 
+TEST(LanguageFile, UnmarkedFileIsUTF8OnlyWhenAllOfItIsValidUTF8)
+{
+    const struct {
+        const char* what;
+        std::string body;
+        std::string text12;
+    } cases[] = {
+        {"UTF-8", "STR 12 = Fran\xC3\xA7" "ais", "Fran\xC3\xA7" "ais"},
+        {"UTF-8 pilcrows", "STR 12 = " + P + " text " + P, " text "},
+        {"UTF-8 four bytes", "STR 12 = \xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+        // Windows-1252: B6 is the pilcrow, E9 e-acute
+        {"Windows-1252", "STR 12 = \xB6 caf\xE9 \xB6", " caf\xC3\xA9 "},
+        // not valid UTF-8, so every byte is a Windows-1252 character
+        {"overlong", "STR 12 = \xC0\xAF", "\xC3\x80\xC2\xAF"},
+        {"overlong three bytes", "STR 12 = \xE0\x80\xAF", "\xC3\xA0\xE2\x82\xAC\xC2\xAF"},
+        {"surrogate", "STR 12 = \xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+        {"beyond U+10FFFF", "STR 12 = \xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},
+        {"cut short at the end", "STR 12 = caf\xC3", "caf\xC3\x83"},
+        {"one stray byte elsewhere in the file", "STR 12 = Fran\xC3\xA7" "ais\nSTR 13 = caf\xE9",
+         "Fran\xC3\x83\xC2\xA7" "ais"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Load(c.body).Text(12), c.text12) << c.what;
+}
+
+TEST(LanguageFile, LanguageWithAccentedNameLoads)
+{
+    TempDir dir;
+    const std::string french = "Fran\xC3\xA7" "ais";
+    dir.Write(french + ".lng", "STR 18 = Erreur ! Projet non valid\xC3\xA9\n");
+    TextCatalogue c;
+    std::string name = french;
+    Load_Language(c, dir.path, name);
+    EXPECT_EQ(name, french);
+    EXPECT_EQ(c.Text(18), "Erreur ! Projet non valid\xC3\xA9");
+}
+
 TEST(LanguageFile, UndecodableOrUnreadableFileChangesNothing)
 {
     TextCatalogue defaults;
