@@ -9,9 +9,14 @@
 enum class Column_Kind { Label, Text, List, Text_Or_List, Check_Box };
 
 struct Column_Spec {
-    Column_Kind kind = Column_Kind::Text;
+    Column_Spec(Column_Kind kind = Column_Kind::Text, std::vector<std::string> items = {},
+                bool shown = true)
+        : kind(kind), items(std::move(items)), shown(shown)
+    {
+    }
+    Column_Kind kind;
     std::vector<std::string> items;  // the choices of a list or text-or-list column
-    bool shown = true;
+    bool shown;
 };
 
 class Table {

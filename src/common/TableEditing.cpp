@@ -2,35 +2,31 @@
 
 #include "common/DelimitedText.h"
 #include "common/Messages.h"
-#include "texts/TextCatalogue.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int Text_Refused_Cells = 4900;
-constexpr int Text_Row = 4901;
-constexpr int Text_Outside = 4902;
-constexpr int Text_More_Refused = 4903;
 // A warning lists this many refused cells and counts the rest.
 constexpr size_t Refused_Listed = 20;
 
-void Report_Refused(const Table& table, const Block_Paste_Report& report)
+void Report_Refused(const Table& table, const Block_Paste_Report& report,
+                    const Paste_Report_Texts& text)
 {
     if (report.refused.empty() && report.outside == 0) return;
     std::string message;
-    if (!report.refused.empty()) message = Text(Text_Refused_Cells);
+    if (!report.refused.empty()) message = text.refused;
     const size_t listed = std::min(report.refused.size(), Refused_Listed);
     for (size_t i = 0; i < listed; ++i) {
         const Refused_Cell& cell = report.refused[i];
-        message += "\n" + Text(Text_Row) + std::to_string(cell.row) + ", " +
+        message += "\n" + text.row + std::to_string(cell.row) + ", " +
                    table.Cell(cell.col, 0) + ": \"" + cell.text + "\"";
     }
     if (report.refused.size() > listed)
-        message += "\n" + Text(Text_More_Refused) + std::to_string(report.refused.size() - listed);
+        message += "\n" + text.more + std::to_string(report.refused.size() - listed);
     if (report.outside > 0) {
         if (!message.empty()) message += "\n\n";
-        message += Text(Text_Outside) + std::to_string(report.outside);
+        message += text.outside + std::to_string(report.outside);
     }
     App_Messages().Warning(message);
 }
@@ -49,7 +45,7 @@ bool Table_Editing::Paste_Cells(Table& table, Cell_Pos at, const Cell_Block& blo
     const Block_Paste_Report extent = Paste_Extent(table, at, block);
     const bool reached = extent.last_row >= extent.first_row;
     if (reached) history_.Record(table, extent.first_row, extent.last_row);
-    Report_Refused(table, Paste_Block(table, at, block));
+    Report_Refused(table, Paste_Block(table, at, block), texts_());
     return reached;
 }
 

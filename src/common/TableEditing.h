@@ -12,8 +12,19 @@
 #include <string_view>
 #include <vector>
 
+// The words of the warning about cells a paste could not place, in the user's language.
+struct Paste_Report_Texts {
+    std::string refused;  // heads the list of refused cells
+    std::string row;      // before a row number
+    std::string outside;  // before the count of cells beyond the table
+    std::string more;     // before the count of refused cells not listed
+};
+
 class Table_Editing {
 public:
+    // `texts` gives the warning's words at the moment it is shown.
+    explicit Table_Editing(Paste_Report_Texts (*texts)()) : texts_(texts) {}
+
     void Edit_Cell(Table& table, int col, int row, std::string text);
     // Tab-separated text from the data cell `at` over the shown columns rightwards and the rows
     // down. True when a cell inside the table was reached.
@@ -31,5 +42,6 @@ public:
 private:
     bool Paste_Cells(Table& table, Cell_Pos at, const Cell_Block& block);
 
+    Paste_Report_Texts (*texts_)();
     Table_History history_;
 };

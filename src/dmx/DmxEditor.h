@@ -3,6 +3,7 @@
 // table, the cell editing shared with the other editors, the check and the save. The screen
 // binds its controls to this; messages go through App_Messages.
 #include "common/TableEditing.h"
+#include "texts/PasteTexts.h"
 #include "dmx/DmxTable.h"
 
 #include <optional>
@@ -31,7 +32,7 @@ public:
 private:
     std::string values_path_;
     std::vector<std::string> hints_;
-    Table_Editing editing_;
+    Table_Editing editing_{Paste_Texts};
 };
 
 // The message the editor's OK would show for the project's files as they are, in the

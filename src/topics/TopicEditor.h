@@ -5,6 +5,7 @@
 #include "common/Table.h"
 #include "common/TableConveniences.h"
 #include "common/TableEditing.h"
+#include "texts/PasteTexts.h"
 #include "topics/TopicChecks.h"
 #include "topics/TopicFile.h"
 #include "topics/TopicTables.h"
@@ -85,7 +86,7 @@ private:
 
     std::string topics_path_;
     Topic_File_Rows file_rows_;
-    Table_Editing editing_;
+    Table_Editing editing_{Paste_Texts};
     std::string backup_path_;
 };
 
