@@ -1,6 +1,8 @@
 #include "app/QtScreens.h"
 
+#include "app/ProjectWorkspace.h"
 #include "app/TFAbout.h"
+#include "app/TFSoftOptions.h"
 #include "app/TFNew_Project.h"
 #include "app/TFOpenConf.h"
 #include "app/TFQuorvexoFirmWare.h"
@@ -17,6 +19,7 @@ QtScreens::QtScreens(const std::string& app_dir)
     FNew_Project = std::make_unique<TFNew_Project>();
     FOpenConf = std::make_unique<TFOpenConf>();
     FAbout = std::make_unique<TFAbout>();
+    FSoftOptions = std::make_unique<TFSoftOptions>();
     FMQTT_Set_Topic = std::make_unique<TFMQTT_Set_Topic>();
     FBoot = std::make_unique<TFBoot>();
     FTopicTemplate = std::make_unique<TFTopicTemplate>();
@@ -24,6 +27,8 @@ QtScreens::QtScreens(const std::string& app_dir)
     FMQTT_Set_Topic->Attach(FTopicTemplate.get(), &FQuorvexoFirmWare->Settings());
     FDMXDefVal->Attach(&FQuorvexoFirmWare->Settings());
     FBoot->Attach(&FQuorvexoFirmWare->Settings());
+    FSoftOptions->Attach(&FQuorvexoFirmWare->Settings(), Workspace().Language_Dir);
+    FSoftOptions->Change_Language = [main = FQuorvexoFirmWare.get()] { main->Change_Language(); };
     FQuorvexoFirmWare->Attach_Screens(this);
 }
 

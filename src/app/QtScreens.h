@@ -10,6 +10,7 @@ class TFParGen;
 class TFNew_Project;
 class TFOpenConf;
 class TFAbout;
+class TFSoftOptions;
 class TFMQTT_Set_Topic;
 class TFTopicTemplate;
 class TFDMXDefVal;
@@ -25,6 +26,7 @@ public:
     std::unique_ptr<TFNew_Project> FNew_Project;
     std::unique_ptr<TFOpenConf> FOpenConf;
     std::unique_ptr<TFAbout> FAbout;
+    std::unique_ptr<TFSoftOptions> FSoftOptions;
     std::unique_ptr<TFMQTT_Set_Topic> FMQTT_Set_Topic;
     std::unique_ptr<TFBoot> FBoot;
     std::unique_ptr<TFTopicTemplate> FTopicTemplate;

@@ -10,6 +10,8 @@
 #include "app/TFAbout.h"
 #include "app/TFNew_Project.h"
 #include "app/TFOpenConf.h"
+#include "app/TFSoftOptions.h"
+#include "app/VersionCheck.h"
 #include "common/FileError.h"
 #include "common/FileWriter.h"
 #include "common/Messages.h"
@@ -38,7 +40,6 @@ constexpr int Client_Width = 694;
 constexpr int CreateBin_Top = 288;
 // The client area ends this far below the update button.
 constexpr int Below_CreateBin = 152;
-constexpr int Timer_First_Interval_Ms = 60000;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -147,7 +148,10 @@ void TFQuorvexoFirmWare::Lay_Out()
     Shape1->setGeometry(10, CreateBin_Top + 51, 674, 1);
     Shape1->setStyleSheet("#Shape1 { background: rgb(192, 192, 192); }");
 
-    Timer_Update.setInterval(Timer_First_Interval_Ms);
+    Timer_Update.setInterval(Check_Intervals().first);
+    connect(&Timer_Update, &QTimer::timeout, this, &TFQuorvexoFirmWare::Timer_UpdateTimer);
+    connect(LL_Update, &QLabel::linkActivated, this, &TFQuorvexoFirmWare::LL_UpdateLinkClick);
+    Version_Check = [] { return ::Check_Version(); };
     Centre_On_Screen(*this);
 }
 
@@ -196,6 +200,7 @@ void TFQuorvexoFirmWare::Change_Language()
     if (!screens_) return;
     screens_->FNew_Project->Set_Lang();
     screens_->FOpenConf->Set_Lang();
+    screens_->FSoftOptions->Set_Lang();
     screens_->FBoot->Set_Lang();
     screens_->FParGen->Set_Lang();
     screens_->FMQTT_Set_Topic->Set_Lang();
@@ -245,7 +250,7 @@ void TFQuorvexoFirmWare::Dispatch(QPushButton* sender)
         screens_->FAbout->Show_Modal();
         return;
     }
-    if (sender == Btn_Opz) return Not_Available("The software options are");
+    if (sender == Btn_Opz) return Software_Options();
     if (!Workspace().Project_Active()) return App_Messages().Error(Text(18));
     if (sender == Btn_Prm_Gen) {
         screens_->FParGen->Show_Modal(Workspace().File("ParGen.xml"));
@@ -264,9 +269,37 @@ void TFQuorvexoFirmWare::Dispatch(QPushButton* sender)
     }
 }
 
-void TFQuorvexoFirmWare::Not_Available(const std::string& what)
+void TFQuorvexoFirmWare::Software_Options()
 {
-    App_Messages().Warning(what + " not available in this version yet.");
+    if (screens_->FSoftOptions->Show_Modal() != QDialog::Accepted) return;
+    Save_Setting();
+    Apply_Timer_Rule();
+}
+
+void TFQuorvexoFirmWare::Timer_UpdateTimer()
+{
+    Timer_Update.stop();
+    if (Version_Check()) {
+        LL_Update->setText("<a href=\"" + Q(Download_Page_Address()).toHtmlEscaped() + "\">" +
+                           Q(Text(19)).toHtmlEscaped() + "</a>");
+        LL_Update->adjustSize();
+        LL_Update->show();
+    } else {
+        LL_Update->hide();
+    }
+    Timer_Update.setInterval(Check_Intervals().later);
+    Timer_Update.start();
+}
+
+void TFQuorvexoFirmWare::LL_UpdateLinkClick()
+{
+    QDesktopServices::openUrl(QUrl(Q(Download_Page_Address())));
+}
+
+Update_Check_Intervals& TFQuorvexoFirmWare::Check_Intervals()
+{
+    static Update_Check_Intervals intervals;
+    return intervals;
 }
 
 void TFQuorvexoFirmWare::Create_New_Project()

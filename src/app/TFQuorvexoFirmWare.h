@@ -6,6 +6,8 @@
 #include "app/ProgramStarter.h"
 
 #include <QTimer>
+#include <chrono>
+#include <functional>
 #include <QWidget>
 #include <string>
 
@@ -13,6 +15,12 @@ class QLabel;
 class QPushButton;
 class QFrame;
 class QtScreens;
+
+// When the version check runs: the first time after `first`, then every `later`.
+struct Update_Check_Intervals {
+    std::chrono::milliseconds first{60000};
+    std::chrono::milliseconds later{7200000};
+};
 
 class TFQuorvexoFirmWare : public QWidget {
     Q_OBJECT
@@ -43,8 +51,15 @@ public:
 
     void Btn_Click(QPushButton* sender);
     void L_VelmoraClick();
+    void Software_Options();
+    void Timer_UpdateTimer();
+    void LL_UpdateLinkClick();
 
     QTimer Timer_Update;
+    // The version check; tests put their own in place.
+    std::function<bool()> Version_Check;
+    // Process-wide, read when a main screen is created; tests shorten them.
+    static Update_Check_Intervals& Check_Intervals();
 
 protected:
     void closeEvent(QCloseEvent* event) override;  // FormClose
@@ -58,7 +73,6 @@ private:
     void Apply_Box_Rule();
     void Apply_Timer_Rule();
     void Dispatch(QPushButton* sender);
-    void Not_Available(const std::string& what);
 
     AppSettings settings_;
     QtScreens* screens_ = nullptr;

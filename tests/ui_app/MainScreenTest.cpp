@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QTimer>
+#include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QUrl>
@@ -217,17 +218,42 @@ TEST_F(App_Folder, LanguageChangeReachesEveryScreen)
     Texts().Fill_Default_Texts();
 }
 
-TEST_F(App_Folder, InformationOpensTheAboutBoxAndOptionsSayTheyAreMissing)
+TEST_F(App_Folder, InformationAndOptionsOpenTheirDialogs)
 {
     Start();
     Click("Btn_Info");
     EXPECT_EQ(modal.shown, std::vector<std::string>{"FAbout"});
-    EXPECT_TRUE(messages.shown.empty());
+    modal.Drive = [](QDialog& dialog) {
+        dialog.findChild<QCheckBox*>("CB_En_Con")->setChecked(true);
+        dialog.findChild<QCheckBox*>("CB_Update")->setChecked(true);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("Btn_OK"), Qt::LeftButton);
+    };
     Click("Btn_Opz");
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].kind, "warning");
-    EXPECT_EQ(modal.shown.size(), 1u);
-    EXPECT_FALSE(fs::exists(dir.File("Quorvex.xml")));
+    EXPECT_EQ(modal.shown, (std::vector<std::string>{"FAbout", "FSoftOptions"}));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(Stored("lastinternet", "enable_internet"), "1");
+    EXPECT_TRUE(Main().Timer_Update.isActive());
+}
+
+TEST_F(App_Folder, PeriodicCheckShowsTheLinkAndThenWaitsTheLongerInterval)
+{
+    Update_Check_Intervals& intervals = TFQuorvexoFirmWare::Check_Intervals();
+    const Update_Check_Intervals saved = intervals;
+    intervals = {std::chrono::milliseconds(10), std::chrono::milliseconds(3600000)};
+    Write_Settings("", "1", "1");
+    Start();
+    int checks = 0;
+    Main().Version_Check = [&] { return ++checks == 1; };
+    QLabel* link = Find<QLabel>("LL_Update");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return checks > 0; }, 5000));
+    EXPECT_TRUE(link->isVisible());
+    EXPECT_NE(link->text().toStdString().find("New Version Available. Click Here for more Details"),
+              std::string::npos);
+    EXPECT_EQ(Main().Timer_Update.interval(), 3600000);
+    EXPECT_TRUE(Main().Timer_Update.isActive());
+    Main().Timer_UpdateTimer();  // the next check finds nothing newer
+    EXPECT_FALSE(link->isVisible());
+    intervals = saved;
 }
 
 TEST_F(App_Folder, MakerAddressOpensTheHomePage)
