@@ -93,7 +93,9 @@ QWidget* TFSoftOptions::Build_Language_Page()
         const int left = 16 + (k / 3) * 240, top = 36 + (k % 3) * 44;
         I_L[k] = new QLabel(page);
         I_L[k]->setObjectName(QString("I_L%1").arg(k + 1));
-        I_L[k]->setGeometry(left, top, Flag_Width, Flag_Height);
+        // A thin frame keeps white flag stripes apart from the white page.
+        I_L[k]->setGeometry(left - 1, top - 1, Flag_Width + 2, Flag_Height + 2);
+        I_L[k]->setStyleSheet("QLabel { border: 1px solid rgb(192, 192, 192); }");
         L_L[k] = Make_Label(page, ("L_L" + std::to_string(k + 1)).c_str(), left + Flag_Width + 10,
                             top + 9);
         for (QLabel* clickable : {I_L[k], L_L[k]}) {
