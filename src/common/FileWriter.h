@@ -2,6 +2,8 @@
 // Every file the product writes goes through here: the bytes go to a temporary file in the
 // target's folder, which is then renamed over the target, so a failed write leaves the old file
 // whole. Failures throw FileError.
+#include "common/FileReader.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,9 +22,3 @@ enum class Write_Durability { Synced, Cached };
 // The bytes are only looked at during the call, so views of the caller's buffers do.
 void Write_Files_Together(const std::vector<std::pair<std::string, std::string_view>>& files,
                           Write_Durability durability = Write_Durability::Synced);
-
-bool File_Exists(const std::string& path);
-bool Folder_Exists(const std::string& path);
-
-// Reads a whole file; throws FileError when it cannot be read.
-std::string Read_File(const std::string& path);
