@@ -3,6 +3,7 @@
 #include "app/ProjectWorkspace.h"
 
 #include <algorithm>
+#include <cctype>
 #include <dirent.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -48,6 +49,30 @@ bool Unsafe_Project_Name(const std::string& name)
     return name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos;
 }
 
+namespace {
+
+bool Reserved_Device_Name(const std::string& name)
+{
+    std::string stem = name.substr(0, name.find('.'));
+    for (char& c : stem) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const char* device : {"CON", "PRN", "AUX", "NUL"})
+        if (stem == device) return true;
+    return stem.size() == 4 && (stem.rfind("COM", 0) == 0 || stem.rfind("LPT", 0) == 0) &&
+           stem[3] >= '1' && stem[3] <= '9';
+}
+
+}  // namespace
+
+bool Portable_Project_Name(const std::string& name)
+{
+    if (name.find_first_not_of(' ') == std::string::npos) return false;
+    if (name.back() == ' ' || name.back() == '.') return false;
+    for (unsigned char c : name)
+        if (c < 32 || c == 127) return false;
+    if (name.find_first_of("<>:\"|?*") != std::string::npos) return false;
+    return !Reserved_Device_Name(name);
+}
+
 int Message_Id(New_Project_Result result)
 {
     switch (result) {
@@ -62,7 +87,8 @@ int Message_Id(New_Project_Result result)
 New_Project_Result Create_Project_Folder(const std::string& projects_dir, const std::string& name)
 {
     if (name.empty()) return New_Project_Result::Empty_Name;
-    if (Unsafe_Project_Name(name)) return New_Project_Result::Not_Creatable;
+    if (Unsafe_Project_Name(name) || !Portable_Project_Name(name))
+        return New_Project_Result::Not_Creatable;
     for (const std::string& existing : Folder_Names(projects_dir))
         if (Same_Project_Name(existing, name)) return New_Project_Result::Already_Exists;
     std::string folder = projects_dir + "/" + name;

@@ -17,7 +17,7 @@ int Message_Id(New_Project_Result result);
 
 // Creates `projects_dir`/`name` and its `bin` sub-folder. The name is taken exactly as typed.
 // Refused: an empty name; a name holding "/" or "\" or the names "." and ".." (they would leave
-// or alias the projects folder); a name that equals an existing folder's name when letter case is
+// or alias the projects folder); a name that is not portable (Portable_Project_Name); a name that equals an existing folder's name when letter case is
 // ignored (projects must stay distinct on case-insensitive systems too); a name the file system
 // will not take. Nothing is created on a refusal. A `bin` folder that cannot be made is not an
 // error: the update step reports it when it writes there.
@@ -26,6 +26,12 @@ New_Project_Result Create_Project_Folder(const std::string& projects_dir, const 
 // True for "." and ".." and for names holding "/" or "\": as a project they would leave or alias
 // the projects folder.
 bool Unsafe_Project_Name(const std::string& name);
+
+// True for a name every common file system takes, so the project folder can travel: not blank
+// only, not ending with a blank or a dot, no control character, none of < > : " | ? *, and no
+// reserved device name (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, in any letter case, with
+// or without an extension).
+bool Portable_Project_Name(const std::string& name);
 
 // The projects: the folders in `projects_dir` whose names do not begin with a dot (hidden), sorted
 // by name without regard to letter case. Files are left out; a missing or unreadable folder gives

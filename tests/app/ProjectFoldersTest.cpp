@@ -22,10 +22,10 @@ struct ProjectsFolder : ::testing::Test {
 
 TEST_F(ProjectsFolder, ValidNameMakesAnEmptyFolderWithBin)
 {
-    EXPECT_EQ(Create_Project_Folder(projects, " Hall A. "), New_Project_Result::Created);
-    EXPECT_TRUE(fs::is_directory(projects + "/ Hall A. /bin"));
-    EXPECT_TRUE(fs::is_empty(projects + "/ Hall A. /bin"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(projects + "/ Hall A. "), {}), 1);
+    EXPECT_EQ(Create_Project_Folder(projects, " Hall A.1"), New_Project_Result::Created);
+    EXPECT_TRUE(fs::is_directory(projects + "/ Hall A.1/bin"));
+    EXPECT_TRUE(fs::is_empty(projects + "/ Hall A.1/bin"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(projects + "/ Hall A.1"), {}), 1);
 }
 
 TEST_F(ProjectsFolder, RefusalsCreateNothing)
@@ -49,11 +49,27 @@ TEST_F(ProjectsFolder, RefusalsCreateNothing)
         {"a\\b", New_Project_Result::Not_Creatable},
         {"Stage/inner", New_Project_Result::Not_Creatable},
         {std::string(300, 'x'), New_Project_Result::Not_Creatable},  // too long for a folder name
+        // Names other systems refuse, so the folder could not travel.
+        {"   ", New_Project_Result::Not_Creatable},
+        {"Hall ", New_Project_Result::Not_Creatable},
+        {"Hall.", New_Project_Result::Not_Creatable},
+        {"Hall\tA", New_Project_Result::Not_Creatable},
+        {"A<B", New_Project_Result::Not_Creatable},
+        {"Q?", New_Project_Result::Not_Creatable},
+        {"a:b", New_Project_Result::Not_Creatable},
+        {"say \"hi\"", New_Project_Result::Not_Creatable},
+        {"con", New_Project_Result::Not_Creatable},
+        {"Aux.xml", New_Project_Result::Not_Creatable},
+        {"COM7", New_Project_Result::Not_Creatable},
+        {"lpt1.txt", New_Project_Result::Not_Creatable},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Create_Project_Folder(projects, c.name), c.expected) << c.name;
     }
     EXPECT_EQ(Entries(), 3u);
+    // Near misses are ordinary names.
+    for (const char* fine : {"COM10", "CONSOLE", "LPT0", "Hall A", " Hall", "v1.2 rig"})
+        EXPECT_EQ(Create_Project_Folder(projects, fine), New_Project_Result::Created) << fine;
     EXPECT_FALSE(fs::exists(dir.File("escape")));
     EXPECT_TRUE(fs::is_empty(projects + "/Stage"));
 }
