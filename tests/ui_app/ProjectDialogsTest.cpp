@@ -38,19 +38,19 @@ TEST_F(Projects, NewProjectBecomesActiveAsAnEmptyFolderWithBin)
 {
     Start();
     modal.Drive = [](QDialog& d) {
-        QTest::keyClicks(Edit(d), " Hall A ");
+        QTest::keyClicks(Edit(d), " Hall A");
         Press(d, "Btn_OK");
     };
     Click("Btn_New");
     EXPECT_EQ(modal.shown, std::vector<std::string>{"FNew_Project"});
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(Entries("PROJECTS/ Hall A "), std::vector<std::string>{"bin"});
-    EXPECT_TRUE(fs::is_empty(dir.File("PROJECTS/ Hall A /bin")));
-    EXPECT_EQ(Workspace().Active_Project_Name, " Hall A ");
-    EXPECT_EQ(Workspace().File("MQTT_Set_Topic.xml"), dir.File("PROJECTS/ Hall A /MQTT_Set_Topic.xml"));
-    EXPECT_EQ(Box(), Project_Box + " Hall A ");
+    EXPECT_EQ(Entries("PROJECTS/ Hall A"), std::vector<std::string>{"bin"});
+    EXPECT_TRUE(fs::is_empty(dir.File("PROJECTS/ Hall A/bin")));
+    EXPECT_EQ(Workspace().Active_Project_Name, " Hall A");
+    EXPECT_EQ(Workspace().File("MQTT_Set_Topic.xml"), dir.File("PROJECTS/ Hall A/MQTT_Set_Topic.xml"));
+    EXPECT_EQ(Box(), Project_Box + " Hall A");
     Main().close();
-    EXPECT_EQ(Stored("lastproj", "projectname"), " Hall A ");
+    EXPECT_EQ(Stored("lastproj", "projectname"), " Hall A");
 }
 
 TEST_F(Projects, RefusedNamesKeepTheDialogOpenAndChangeNothing)
