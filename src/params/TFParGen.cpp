@@ -1,6 +1,7 @@
 #include "params/TFParGen.h"
 
 #include "app/ProductIdentity.h"
+#include "app/QtModal.h"
 #include "common/FileError.h"
 #include "common/Messages.h"
 #include "common/QtCollapsiblePanel.h"
@@ -406,7 +407,7 @@ void TFParGen::Btn_OKClick()
 int TFParGen::Show_Modal(const std::string& pargen_path)
 {
     if (!FormShow(pargen_path)) return QDialog::Rejected;
-    return exec();
+    return Run_Modal(*this);
 }
 
 bool TFParGen::eventFilter(QObject* watched, QEvent* event)

@@ -287,16 +287,8 @@ struct Active_Project : App_Folder {
 
 TEST_F(Active_Project, StepTwoShowsTheParameterScreen)
 {
-    std::string shown;
-    // The parameter screen runs its own modal loop; leave it as a user pressing Cancel would.
-    QTimer::singleShot(0, [&] {
-        if (QWidget* modal_widget = QApplication::activeModalWidget()) {
-            shown = modal_widget->objectName().toStdString();
-            static_cast<QDialog*>(modal_widget)->reject();
-        }
-    });
-    Click("Btn_Prm_Gen");
-    EXPECT_EQ(shown, "FParGen");
+    Click("Btn_Prm_Gen");  // the driver leaves it as a user pressing Cancel would
+    EXPECT_EQ(modal.shown, std::vector<std::string>{"FParGen"});
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(fs::exists(dir.File("PROJECTS/Hall/ParGen.xml")));
 }
