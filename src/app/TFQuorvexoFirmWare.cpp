@@ -34,8 +34,6 @@
 
 namespace {
 
-TFQuorvexoFirmWare* instance = nullptr;
-
 constexpr int Client_Width = 694;
 constexpr int CreateBin_Top = 288;
 // The client area ends this far below the update button.
@@ -47,7 +45,6 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 TFQuorvexoFirmWare::TFQuorvexoFirmWare(const std::string& app_dir)
 {
-    instance = this;
     Lay_Out();
     ProjectWorkspace& ws = Workspace();
     ws.Init(app_dir);
@@ -63,12 +60,7 @@ TFQuorvexoFirmWare::TFQuorvexoFirmWare(const std::string& app_dir)
     Set_Files();
 }
 
-TFQuorvexoFirmWare::~TFQuorvexoFirmWare()
-{
-    if (instance == this) instance = nullptr;
-}
-
-TFQuorvexoFirmWare& TFQuorvexoFirmWare::Instance() { return *instance; }
+TFQuorvexoFirmWare::~TFQuorvexoFirmWare() = default;
 
 void TFQuorvexoFirmWare::Load_Settings_File()
 {
@@ -183,7 +175,19 @@ void TFQuorvexoFirmWare::Apply_Box_Rule()
     const ProjectWorkspace& ws = Workspace();
     bool active = ws.Project_Active();
     Set_Label_Text(L_Name_Conf, Text(active ? 11 : 9));
-    Set_Label_Text(L_Name_Conf_L2, active ? ws.Active_Project_Name : Text(10));
+    Show_Within_Box(L_Name_Conf_L2, active ? ws.Active_Project_Name : Text(10));
+}
+
+// A line of the active-configuration box that is longer than the box ends in "…"; the whole
+// text is the line's hint.
+void TFQuorvexoFirmWare::Show_Within_Box(QLabel* line, const std::string& text)
+{
+    const int room = Shape2->geometry().right() - line->x() - 4;
+    const QString whole = Q(text);
+    const QString shown = line->fontMetrics().elidedText(whole, Qt::ElideRight, room);
+    line->setText(shown);
+    line->adjustSize();
+    line->setToolTip(shown == whole ? QString() : whole);
 }
 
 void TFQuorvexoFirmWare::Apply_Timer_Rule()

@@ -1,7 +1,7 @@
 #pragma once
 // The main screen: leads the user through the numbered steps, shows the active project and keeps
-// the application settings. One instance lives for the whole run; other screens reach it through
-// Instance().
+// the application settings. One instance lives for the whole run; the screens it opens learn what
+// they need of it (settings, the language change) when they are attached.
 #include "app/AppSettings.h"
 #include "app/ProgramStarter.h"
 
@@ -30,7 +30,6 @@ public:
     explicit TFQuorvexoFirmWare(const std::string& app_dir);
     ~TFQuorvexoFirmWare() override;
 
-    static TFQuorvexoFirmWare& Instance();
     // The other screens, once they are all created.
     void Attach_Screens(QtScreens* screens) { screens_ = screens; }
 
@@ -71,6 +70,7 @@ private:
     QPushButton* Make_Icon_Button(const char* name, int left, const char* icon);
     void Load_Settings_File();
     void Apply_Box_Rule();
+    void Show_Within_Box(QLabel* line, const std::string& text);
     void Apply_Timer_Rule();
     void Dispatch(QPushButton* sender);
 

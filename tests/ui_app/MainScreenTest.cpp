@@ -94,6 +94,25 @@ TEST_F(App_Folder, RememberedProjectWithFolderIsActive)
     EXPECT_EQ(Box(), Project_Box + "Hall");
 }
 
+TEST_F(App_Folder, ALongProjectNameEndsInAnEllipsisWithTheWholeNameAsHint)
+{
+    const std::string name(120, 'W');
+    fs::create_directories(dir.File("PROJECTS/" + name));
+    Write_Settings(name);
+    Start();
+    QLabel* line = Find<QLabel>("L_Name_Conf_L2");
+    const QFrame* box = Find<QFrame>("Shape2");
+    EXPECT_LE(line->geometry().right(), box->geometry().right());
+    EXPECT_TRUE(line->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(line->toolTip().toStdString(), name);
+    screens.reset();
+    fs::create_directories(dir.File("PROJECTS/Hall"));
+    Write_Settings("Hall");
+    Start();
+    EXPECT_EQ(Label("L_Name_Conf_L2"), "Hall");
+    EXPECT_TRUE(Find<QLabel>("L_Name_Conf_L2")->toolTip().isEmpty());
+}
+
 TEST_F(App_Folder, TimerRunsOnlyWithBothConnectionSwitchesOn)
 {
     struct Case {
