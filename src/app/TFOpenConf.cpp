@@ -38,6 +38,8 @@ TFOpenConf::TFOpenConf()
     connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ListBox1, &QListWidget::currentRowChanged, this, &TFOpenConf::ListBox1Click);
+    // Return on an entry or a double click opens the project, as OK does.
+    connect(ListBox1, &QListWidget::itemActivated, this, [this] { Btn_OK->click(); });
     Set_Label_Text(L_SW_Code, SW_Code);
     Set_Lang();
 }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -58,6 +59,28 @@ void Set_Label_Text(QLabel* label, const std::string& text)
     label->adjustSize();
 }
 
+namespace {
+
+class Return_Presses : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        static_cast<QPushButton*>(watched)->animateClick();
+        return true;
+    }
+};
+
+}  // namespace
+
+void Press_On_Return(QPushButton* button)
+{
+    button->installEventFilter(new Return_Presses(button));
+}
+
 QPushButton* Make_Button(QWidget* parent, const char* name, int left, int top, int width,
                          int height)
 {
@@ -66,6 +89,7 @@ QPushButton* Make_Button(QWidget* parent, const char* name, int left, int top, i
     button->setGeometry(left, top, width, height);
     // Enter must reach only the handler the screen gives it, never a default button as well.
     button->setAutoDefault(false);
+    Press_On_Return(button);
     return button;
 }
 

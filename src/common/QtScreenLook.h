@@ -30,7 +30,13 @@ QLabel* Make_Label(QWidget* parent, const char* name, int left, int top,
                    Label_Style style = Label_Style::Plain);
 void Set_Label_Text(QLabel* label, const std::string& text);
 
-// A button with its object name at a fixed place and size.
+// Lets a focused button take Return and Enter as it takes Space. The screens' buttons are never
+// default buttons, so Enter in a field confirms nothing; only the button that has the focus
+// answers the key.
+void Press_On_Return(QPushButton* button);
+
+// A button with its object name at a fixed place and size, pressed by Space or Return when it has
+// the focus.
 QPushButton* Make_Button(QWidget* parent, const char* name, int left, int top, int width,
                          int height);
 

@@ -268,6 +268,7 @@ void TFParGen::Build_Buttons()
     Btn_Cancel->setObjectName("Btn_Cancel");
     for (QPushButton* b : {Btn_OK, Btn_Cancel}) {
         b->setAutoDefault(false);  // Enter in a field must not confirm the screen
+        Press_On_Return(b);
         b->resize(Button_Width, Button_Height);
     }
     connect(Btn_OK, &QPushButton::clicked, this, &TFParGen::Btn_OKClick);

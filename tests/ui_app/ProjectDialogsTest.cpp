@@ -269,3 +269,56 @@ TEST_F(Projects, DialogsStandWhereTheyBelong)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Projects, ReturnOnAnEntryOrADoubleClickOpensItAndAFocusedButtonTakesReturn)
+{
+    Make({"Alpha", "Beta"});
+    Start();
+    modal.Drive = [](QDialog& d) {
+        List(d)->setCurrentRow(1);
+        List(d)->setFocus();
+        QTest::keyClick(List(d), Qt::Key_Return);
+    };
+    Click("Btn_Open");
+    EXPECT_EQ(Workspace().Active_Project_Name, "Beta");
+
+    modal.Drive = [](QDialog& d) {
+        QListWidget* list = List(d);
+        const QPoint first = list->visualItemRect(list->item(0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);  // a double click's first half
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first);
+    };
+    Click("Btn_Open");
+    EXPECT_EQ(Workspace().Active_Project_Name, "Alpha");
+
+    // A focused Cancel takes Return like a click; nothing changes.
+    modal.Drive = [](QDialog& d) {
+        List(d)->setCurrentRow(1);
+        auto* cancel = d.findChild<QPushButton*>("Btn_Cancel");
+        cancel->setFocus();
+        QTest::keyClick(cancel, Qt::Key_Return);
+        QTest::qWait(200);  // the pressed look lasts a moment before the click
+    };
+    Click("Btn_Open");
+    EXPECT_EQ(Workspace().Active_Project_Name, "Alpha");
+    EXPECT_EQ(modal.shown.size(), 3u);
+}
+
+TEST_F(Projects, AFocusedOKInTheAboutBoxTakesReturn)
+{
+    Start();
+    bool closed_by_return = false;
+    modal.Drive = [&](QDialog& d) {
+        auto* ok = d.findChild<QPushButton*>("Btn_OK");
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Return);
+        QTest::qWaitFor([&] { return !d.isVisible(); }, 2000);
+        closed_by_return = !d.isVisible() && d.result() == QDialog::Accepted;
+    };
+    Click("Btn_Info");
+    EXPECT_TRUE(closed_by_return);
+}
+
+}  // namespace
