@@ -46,3 +46,5 @@ void QtCollapsiblePanel::resizeEvent(QResizeEvent*)
     header_->setGeometry(0, 0, width(), Header_Height);
     body_->setGeometry(0, Header_Height, width(), std::max(0, expanded_height_ - Header_Height));
 }
+
+QWidget* QtCollapsiblePanel::Header() const { return header_; }

@@ -15,6 +15,8 @@ public:
     void Set_Caption(const QString& caption);
     QString Caption() const;
     QWidget* Body() const { return body_; }
+    // The header strip, a Tab stop of its own.
+    QWidget* Header() const;
 
     // The height when expanded, header included.
     void Set_Expanded_Height(int height);

@@ -23,6 +23,7 @@ QtPanelHeader::QtPanelHeader(QWidget* parent, std::function<void()> on_click)
     f.setBold(true);
     setFont(f);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void QtPanelHeader::Set_Caption(const QString& caption)
@@ -45,6 +46,10 @@ void QtPanelHeader::paintEvent(QPaintEvent*)
     const int chevron_room = 2 * Chevron_Right_Margin + Chevron_Half_Width;
     QRect text_area = rect().adjusted(Caption_X, 0, -chevron_room, 0);
     p.drawText(text_area, Qt::AlignLeft | Qt::AlignVCenter, caption_);
+    if (hasFocus()) {
+        p.setPen(QPen(Caption_Color, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
     Draw_Chevron(p);
 }
 
@@ -66,6 +71,28 @@ void QtPanelHeader::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         on_click_();
+}
+
+void QtPanelHeader::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        on_click_();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void QtPanelHeader::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void QtPanelHeader::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void QtPanelHeader::enterEvent(QEnterEvent*)

@@ -1,6 +1,8 @@
 #pragma once
 // The header strip of a collapsible panel: the caption in bold grey on a pale rose background and
-// a chevron on the right that turns red under the mouse. A click anywhere on it toggles the panel.
+// a chevron on the right that turns red under the mouse. A click anywhere on it toggles the panel;
+// from the keyboard it takes the focus in the Tab order, shows it with a dotted frame, and Space
+// or Enter toggle.
 #include <QWidget>
 
 #include <functional>
@@ -18,6 +20,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

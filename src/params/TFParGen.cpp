@@ -335,7 +335,30 @@ void TFParGen::Set_Lang()
 void TFParGen::Move_GroupBoxs()
 {
     const ParameterSet values = Read_Fields();
-    for (const Panel_Spec& entry : Panels) Apply_Layout(entry.panel, Lay_Out(entry.panel, values));
+    std::vector<QWidget*> chain;
+    for (const Panel_Spec& entry : Panels) {
+        const Panel_Layout layout = Lay_Out(entry.panel, values);
+        Apply_Layout(entry.panel, layout);
+        Chain_Panel(entry.panel, layout, chain);
+    }
+    chain.push_back(Btn_OK);
+    chain.push_back(Btn_Cancel);
+    for (size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+// Tab goes down the screen as it looks: the panel's header, then its shown rows from the top,
+// each row's check box before its fields.
+void TFParGen::Chain_Panel(Panel panel, const Panel_Layout& layout, std::vector<QWidget*>& chain)
+{
+    chain.push_back(Panel_Widget(panel)->Header());
+    std::vector<Row_Place> rows = layout.shown;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row_Place& a, const Row_Place& b) { return a.y < b.y; });
+    for (const Row_Place& place : rows) {
+        const QtParamRow& r = Row_Widgets(place.row);
+        if (r.check) chain.push_back(r.check);
+        chain.insert(chain.end(), r.fields.begin(), r.fields.end());
+    }
 }
 
 void TFParGen::Apply_Layout(Panel panel, const Panel_Layout& layout)

@@ -49,6 +49,7 @@ private:
     void Order_TAB_Panels();
     void Move_GroupBoxs();
     void Apply_Layout(Panel panel, const Panel_Layout& layout);
+    void Chain_Panel(Panel panel, const Panel_Layout& layout, std::vector<QWidget*>& chain);
     void Put_Fields(const ParameterSet& set);
     void On_Change(QObject* sender);
     void On_Click(QObject* sender);

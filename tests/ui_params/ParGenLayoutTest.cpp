@@ -111,6 +111,67 @@ TEST_F(ParGenScreen, CollapsingAPanelMovesThePanelsBelow)
     EXPECT_EQ(Panel("CP_MQTT")->y(), mqtt_y);
 }
 
+TEST_F(ParGenScreen, PanelHeadersAreReachedAndToggledFromTheKeyboard)
+{
+    Open();
+    QtCollapsiblePanel* dmx = Panel("CP_DMX");
+    QWidget* header = dmx->childAt(5, 5);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    header->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(header, Qt::Key_Space);
+    EXPECT_TRUE(dmx->Is_Collapsed());
+    QTest::keyClick(header, Qt::Key_Return);
+    EXPECT_FALSE(dmx->Is_Collapsed());
+    // The next Tab stop after the header is the first field of its panel.
+    QTest::keyClick(header, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "CB_DMX_DMX")
+        << QApplication::focusWidget()->metaObject()->className();
+}
+
+// Tab goes through a panel's shown controls top to bottom, left to right, whatever rows the
+// choices show.
+TEST_F(ParGenScreen, TabFollowsTheScreenInEveryWiFiLayout)
+{
+    Open();
+    auto order_in_wifi = [this] {
+        QtCollapsiblePanel* wifi = Panel("CP_WiFi");
+        std::vector<std::pair<int, int>> places;
+        QWidget* w = wifi->Header();
+        do {
+            if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && wifi->isAncestorOf(w)) {
+                QPoint at = w->mapTo(wifi, QPoint(0, 0));
+                places.emplace_back(at.y(), at.x());
+            }
+            w = w->nextInFocusChain();
+        } while (w != wifi->Header());
+        return places;
+    };
+    struct Case {
+        int type, secure;
+        bool auto_address;
+    } cases[] = {{0, 2, false}, {0, 0, false}, {1, 1, true}, {1, 0, false}, {2, 3, true}};
+    for (const Case& c : cases) {
+        List("CB_WiFi_Type")->setCurrentIndex(c.type);
+        List("CB_WiFi_Secure_Type")->setCurrentIndex(c.secure);
+        auto* automatic = Find<QCheckBox>("CB_WiFi_IP_Auto");
+        if (automatic->isChecked() != c.auto_address) Click("CB_WiFi_IP_Auto");
+        std::vector<std::pair<int, int>> places = order_in_wifi();
+        EXPECT_GT(places.size(), 3u);
+        // A row's check box stands a few pixels lower than the fields beside it: rows are told
+        // apart by more than that.
+        std::string seen;
+        for (auto [y, x] : places) seen += std::to_string(y) + "," + std::to_string(x) + " ";
+        for (size_t i = 1; i < places.size(); ++i) {
+            const auto [y0, x0] = places[i - 1];
+            const auto [y1, x1] = places[i];
+            EXPECT_TRUE(y1 > y0 + 5 || (std::abs(y1 - y0) <= 5 && x1 > x0))
+                << "type " << c.type << ", secure " << c.secure << ", auto " << c.auto_address
+                << ": " << seen;
+        }
+    }
+}
+
 TEST_F(ParGenScreen, HiddenFieldsKeepTheirValues)
 {
     Open();
