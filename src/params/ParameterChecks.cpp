@@ -78,6 +78,14 @@ bool Passes(const Step& step, const std::string& text)
 
 }  // namespace
 
+std::optional<Par> Checked_Field(int text_id)
+{
+    for (const Step& step : Steps)
+        if (text_id >= step.text && text_id < step.text + step.count)
+            return static_cast<Par>(static_cast<int>(step.first) + text_id - step.text);
+    return std::nullopt;
+}
+
 std::optional<int> Controllo_Dati(const ParameterSet& set)
 {
     for (const Step& step : Steps) {

@@ -8,3 +8,6 @@
 // The text id of the first failing check, in the fixed order of the checks; nothing when every
 // check that applies passes.
 std::optional<int> Controllo_Dati(const ParameterSet& set);
+
+// The parameter whose check shows the text `text_id`, so the screen can take the user there.
+std::optional<Par> Checked_Field(int text_id);

@@ -417,6 +417,7 @@ void TFParGen::Btn_OKClick()
     const ParameterSet set = Read_Fields();
     if (std::optional<int> failed = Controllo_Dati(set)) {
         App_Messages().Error(Text(*failed));
+        if (std::optional<Par> field = Checked_Field(*failed)) Go_To_Field(*field);
         return;
     }
     try {
@@ -426,6 +427,21 @@ void TFParGen::Btn_OKClick()
         return;
     }
     accept();
+}
+
+// After a failed check the user lands in the field to mend: its panel opens, the group scrolls
+// to it and it takes the focus. A field the layout hides is left alone with the message.
+void TFParGen::Go_To_Field(Par par)
+{
+    auto entry = std::find_if(fields_.begin(), fields_.end(),
+                              [par](const auto& f) { return f.first == par; });
+    if (entry == fields_.end() || entry->second->isHidden()) return;
+    QWidget* field = entry->second;
+    for (const Panel_Spec& spec : Panels)
+        if (Panel_Widget(spec.panel)->isAncestorOf(field)) Panel_Widget(spec.panel)->Set_Collapsed(false);
+    CPG->ensureWidgetVisible(field);
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
 }
 
 int TFParGen::Show_Modal(const std::string& pargen_path)

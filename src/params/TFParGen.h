@@ -54,6 +54,7 @@ private:
     void On_Change(QObject* sender);
     void On_Click(QObject* sender);
     bool Dot_Key(QWidget* octet);
+    void Go_To_Field(Par par);
     bool Scroll_Group(class QWheelEvent* event);
     QtCollapsiblePanel* Panel_Widget(Panel panel) const;
     const QtParamRow& Row_Widgets(Row row) const;

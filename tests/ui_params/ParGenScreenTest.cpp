@@ -239,3 +239,30 @@ TEST_F(ParGenScreen, WheelScrollsTheGroupOnlyOverTheGroup)
     wheel(Find("L_MQTT_Server"), 120);
     EXPECT_EQ(bar->value(), 0);
 }
+
+TEST_F(ParGenScreen, AFailedCheckTakesTheUserToTheField)
+{
+    Open();
+    Type("E_NTP_Poll_Time", "0");
+    Type("E_WiFi_Port", "10000");
+    Panel("CP_WiFi")->Set_Collapsed(true);
+    QApplication::setActiveWindow(&screen);
+    Click("Btn_OK");
+    EXPECT_EQ(messages.Last(), Text(608));
+    EXPECT_FALSE(Panel("CP_WiFi")->Is_Collapsed());
+    EXPECT_EQ(QApplication::focusWidget(), Find("E_WiFi_Port"));
+
+    // A field the layout hides keeps the message alone: an access point checks its DHCP range
+    // even while the rows are hidden with the DHCP server off.
+    ParameterSet set = ParameterSet::Defaults();
+    set.Set_Text(Par::NTP_Poll_Time, "0");
+    set.Set_Flag(Par::WiFi_EN_DHCP, false);
+    set.Set_Text(Par::WiFi_DHCP_First_IP1, "999");
+    Save_Parameters(set, path);
+    Open();
+    Find("E_NTP_Poll_Time")->setFocus();
+    Click("Btn_OK");
+    EXPECT_EQ(messages.Last(), Text(609));
+    EXPECT_FALSE(Shown("E_WiFi_DHCP_First_IP1"));
+    EXPECT_NE(QApplication::focusWidget(), Find("E_WiFi_DHCP_First_IP1"));
+}
