@@ -1,5 +1,5 @@
 // Decoding of bank 1, the parameter block.
-#include "image/BankInspectionParts.h"
+#include "image/BankInspectionDetail.h"
 #include "image/ImageLayout.h"
 #include "image/LittleEndian.h"
 #include "image/ParameterBlock.h"

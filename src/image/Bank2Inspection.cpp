@@ -1,5 +1,6 @@
 // Decoding of bank 2: the DMX table, the MQTT header and every record and text it points at.
-#include "image/BankInspectionParts.h"
+#include "image/BankInspectionDetail.h"
+#include "image/BankInspectionTexts.h"
 #include "image/ImageLayout.h"
 #include "image/LittleEndian.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 class Bank2Reader {
 public:
-    Bank2Reader(std::string_view bank, Recorder& rec) : b_(bank), rec_(rec) {}
+    Bank2Reader(std::string_view bank, Recorder& rec) : b_(bank), rec_(rec), texts_(bank) {}
 
     void Run()
     {
@@ -36,6 +37,7 @@ public:
 private:
     std::string_view b_;
     Recorder& rec_;
+    Bank2_Texts texts_;
     size_t pos_ = 0;
     int32_t filter_count_ = 0, publish_count_ = 0;
     uint32_t filters_add_ = 0, qos_add_ = 0, subscribe_add_ = 0, publish_add_ = 0;
@@ -56,20 +58,17 @@ private:
 
     // The zero-terminated text at a device address, or nothing (with a problem) when the
     // address is outside the bank or the text runs off its end.
-    std::optional<std::string> Text_At(uint32_t address, const std::string& name)
+    std::optional<std::string_view> Text_At(uint32_t address, const std::string& name)
     {
         if (!In_Bank(address, 1)) {
             rec_.Problem(name + ": " + Outside(address));
             return std::nullopt;
         }
-        size_t start = address - Bank2_Address;
-        size_t zero = b_.find('\0', start);
-        if (zero == std::string_view::npos) {
+        std::optional<std::string_view> text = texts_.At(address - Bank2_Address);
+        if (!text)
             rec_.Problem(name + ": the text at " + Hex(address) +
                          " has no zero byte before the end of bank 2");
-            return std::nullopt;
-        }
-        return std::string(b_.substr(start, zero - start));
+        return text;
     }
 
     uint32_t U32(size_t at) const { return Get_U32(b_, at); }
@@ -121,8 +120,8 @@ private:
     // A based address and the text it points at; returns the text's length when readable.
     std::optional<size_t> Text_Address(const std::string& name, uint32_t address)
     {
-        std::optional<std::string> text = Text_At(address, name);
-        rec_.Field(name, Hex(address) + (text ? " -> " + Quote_Text(*text) : ""));
+        std::optional<std::string_view> text = Text_At(address, name);
+        rec_.Field(name, Hex(address) + (text ? " -> " + texts_.Show(address, *text) : ""));
         if (!text) return std::nullopt;
         return text->size();
     }
@@ -149,8 +148,8 @@ private:
             if (len != 0) rec_.Problem(name + ": a null text with length " + std::to_string(len));
             return;
         }
-        std::optional<std::string> text = Text_At(address, name);
-        rec_.Field(name, (text ? Quote_Text(*text) : "unreadable") + where);
+        std::optional<std::string_view> text = Text_At(address, name);
+        rec_.Field(name, (text ? texts_.Show(address, *text) : "unreadable") + where);
         if (again != address)
             rec_.Problem(name + ": its two addresses differ (" + Hex(address) + " and " +
                          Hex(again) + ")");

@@ -1,6 +1,6 @@
 #include "image/BankInspection.h"
 
-#include "image/BankInspectionParts.h"
+#include "image/BankInspectionDetail.h"
 
 #include <cstdio>
 
@@ -13,7 +13,33 @@ std::string Hex(uint32_t value)
     return text;
 }
 
+namespace {
+
+std::string Field_Line(const std::string& name, const std::string& value)
+{
+    return name + " = " + value + "\n";
+}
+
+// What follows the fields: the problems, then the verdict.
+std::string Closing_Lines(const std::vector<std::string>& problems)
+{
+    std::string out;
+    for (const std::string& p : problems) out += "Problem: " + p + "\n";
+    out += problems.empty() ? "Verdict = consistent\n" : "Verdict = inconsistent\n";
+    return out;
+}
+
+void Inspect(std::string_view bank1, std::string_view bank2, Recorder& rec)
+{
+    Inspect_Bank1(bank1, rec);
+    Inspect_Bank2(bank2, rec);
+}
+
+}  // namespace
+
 }  // namespace image::inspection
+
+using namespace image::inspection;
 
 const std::string* BankInspection::Value(std::string_view name) const
 {
@@ -25,42 +51,29 @@ const std::string* BankInspection::Value(std::string_view name) const
 BankInspection Inspect_Banks(std::string_view bank1, std::string_view bank2)
 {
     BankInspection result;
-    image::inspection::Recorder rec{result};
-    image::inspection::Inspect_Bank1(bank1, rec);
-    image::inspection::Inspect_Bank2(bank2, rec);
+    Recorder rec{[&result](const std::string& name, const std::string& value) {
+                     result.fields.push_back({name, value});
+                 },
+                 result.problems};
+    Inspect(bank1, bank2, rec);
     return result;
 }
 
 std::string Format_Inspection(const BankInspection& inspection)
 {
     std::string out;
-    for (const InspectedField& f : inspection.fields) out += f.name + " = " + f.value + "\n";
-    for (const std::string& p : inspection.problems) out += "Problem: " + p + "\n";
-    out += inspection.Consistent() ? "Verdict = consistent\n" : "Verdict = inconsistent\n";
-    return out;
+    for (const InspectedField& f : inspection.fields) out += Field_Line(f.name, f.value);
+    return out + Closing_Lines(inspection.problems);
 }
 
-std::string Quote_Text(std::string_view text)
+bool Print_Inspection(std::string_view bank1, std::string_view bank2, std::ostream& out)
 {
-    std::string out = "\"";
-    for (char ch : text) {
-        auto c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c < 0x20 || c == 0x7F) {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, "\\x%02X", c);
-            out += esc;
-        } else {
-            out += ch;  // UTF-8 passes through for the terminal to show
-        }
-    }
-    return out + "\"";
+    std::vector<std::string> problems;
+    Recorder rec{[&out](const std::string& name, const std::string& value) {
+                     out << Field_Line(name, value);
+                 },
+                 problems};
+    Inspect(bank1, bank2, rec);
+    out << Closing_Lines(problems);
+    return problems.empty();
 }

@@ -3,15 +3,21 @@
 #include "image/BankInspection.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace image::inspection {
 
+// Where the decoder's findings go: each field the moment it is decoded (to be printed or
+// collected), each problem into a list that is reported after the fields.
 struct Recorder {
-    BankInspection& out;
-    void Field(std::string name, std::string value) { out.fields.push_back({std::move(name), std::move(value)}); }
-    void Problem(std::string text) { out.problems.push_back(std::move(text)); }
+    std::function<void(const std::string& name, const std::string& value)> field;
+    std::vector<std::string>& problems;
+
+    void Field(const std::string& name, const std::string& value) { field(name, value); }
+    void Problem(std::string text) { problems.push_back(std::move(text)); }
 };
 
 // "0x802AD"
