@@ -1,6 +1,7 @@
 #include "app/ProjectFolders.h"
 
 #include "app/ProjectWorkspace.h"
+#include "common/FileReader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,12 +22,6 @@ bool Less_Ignoring_Case(const std::string& a, const std::string& b)
                                         });
 }
 
-bool Is_Folder(const std::string& path)
-{
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // Every folder in `dir` except "." and "..", hidden ones included.
 std::vector<std::string> Folder_Names(const std::string& dir)
 {
@@ -36,7 +31,7 @@ std::vector<std::string> Folder_Names(const std::string& dir)
     while (dirent* e = readdir(d)) {
         std::string name = e->d_name;
         if (name == "." || name == "..") continue;
-        if (Is_Folder(dir + "/" + name)) names.push_back(name);
+        if (Folder_Exists(dir + "/" + name)) names.push_back(name);
     }
     closedir(d);
     return names;

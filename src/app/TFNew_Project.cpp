@@ -17,14 +17,14 @@ TFNew_Project::TFNew_Project()
     setObjectName("FNew_Project");
     Apply_Screen_Look(*this);
     Fix_Client_Size(*this, Qt::Dialog, 331, 162);
-    P_Title = Make_Top_Panel(this, "P_Title", 69);
+    P_Title = Make_Panel(this, "P_Title", 69);
     L_SW_Code = Make_Label(P_Title, "L_SW_Code", 16, 8, Label_Style::Code);
     L_SW_Desc = Make_Label(P_Title, "L_SW_Desc", 16, 42, Label_Style::Bold_Grey);
     Label1 = Make_Label(this, "Label1", 16, 70);
     E_New_Proj = new QLineEdit(this);
     E_New_Proj->setObjectName("E_New_Proj");
     E_New_Proj->setGeometry(16, 94, 297, 21);
-    P_Button = Make_Bottom_Panel(this, "P_Button", 40);
+    P_Button = Make_Panel(this, "P_Button", 40);
     Btn_OK = Make_Button(P_Button, "Btn_OK", 85, 6, 110, 28);
     Btn_Cancel = Make_Button(P_Button, "Btn_Cancel", 203, 6, 110, 28);
     Place_Panels(this, P_Title, P_Button);

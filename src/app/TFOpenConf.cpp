@@ -22,14 +22,14 @@ TFOpenConf::TFOpenConf()
     setObjectName("FOpenConf");
     Apply_Screen_Look(*this);
     resize(377, 351);
-    P_Title = Make_Top_Panel(this, "P_Title", 69);
+    P_Title = Make_Panel(this, "P_Title", 69);
     L_SW_Code = Make_Label(P_Title, "L_SW_Code", 16, 8, Label_Style::Code);
     L_SW_Desc = Make_Label(P_Title, "L_SW_Desc", 16, 42, Label_Style::Bold_Grey);
     Label1 = Make_Label(this, "Label1", 16, 70);
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName("ListBox1");
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    P_Button = Make_Bottom_Panel(this, "P_Button", 40);
+    P_Button = Make_Panel(this, "P_Button", 40);
     Btn_OK = Make_Button(P_Button, "Btn_OK", 123, 6, 110, 28);
     Btn_Cancel = Make_Button(P_Button, "Btn_Cancel", 241, 6, 110, 28);
     Place_Controls();

@@ -138,9 +138,7 @@ QWidget* TFSoftOptions::Build_Settings_Page()
 
 void TFSoftOptions::Build_Buttons()
 {
-    P_Button = new QWidget(this);
-    P_Button->setObjectName("P_Button");
-    P_Button->setFixedHeight(Button_Bar_Height);
+    P_Button = Make_Panel(this, "P_Button", Button_Bar_Height);
     Btn_OK = Make_Button(P_Button, "Btn_OK", Client_Width - 236, 6, 110, 28);
     Btn_Cancel = Make_Button(P_Button, "Btn_Cancel", Client_Width - 118, 6, 110, 28);
     connect(Btn_OK, &QPushButton::clicked, this, &TFSoftOptions::Btn_OKClick);

@@ -93,24 +93,13 @@ QPushButton* Make_Button(QWidget* parent, const char* name, int left, int top, i
     return button;
 }
 
-namespace {
 QWidget* Make_Panel(QWidget* window, const char* name, int height)
 {
     auto* panel = new QWidget(window);
     panel->setObjectName(name);
     panel->resize(window->width(), height);
+    panel->setFixedHeight(height);
     return panel;
-}
-}  // namespace
-
-QWidget* Make_Top_Panel(QWidget* window, const char* name, int height)
-{
-    return Make_Panel(window, name, height);
-}
-
-QWidget* Make_Bottom_Panel(QWidget* window, const char* name, int height)
-{
-    return Make_Panel(window, name, height);
 }
 
 Title_Strip Make_Title_Strip(QWidget* window, const std::string& code)

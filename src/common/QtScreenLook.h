@@ -40,10 +40,9 @@ void Press_On_Return(QPushButton* button);
 QPushButton* Make_Button(QWidget* parent, const char* name, int left, int top, int width,
                          int height);
 
-// A flat panel across the top (or bottom) of `window`, `height` pixels high, following the
-// window's width.
-QWidget* Make_Top_Panel(QWidget* window, const char* name, int height);
-QWidget* Make_Bottom_Panel(QWidget* window, const char* name, int height);
+// A flat panel across `window`, `height` pixels high, following the window's width; Place_Panels
+// puts it at the top or the bottom.
+QWidget* Make_Panel(QWidget* window, const char* name, int height);
 // Keeps the panels where they belong when the window's size changes.
 void Place_Panels(QWidget* window, QWidget* top_panel, QWidget* bottom_panel);
 

@@ -80,9 +80,7 @@ void TFDMXDefVal::Build_Table()
 
 void TFDMXDefVal::Build_Buttons()
 {
-    P_Button = new QWidget(this);
-    P_Button->setObjectName("P_Button");
-    P_Button->setFixedHeight(Button_Bar_Height);
+    P_Button = Make_Panel(this, "P_Button", Button_Bar_Height);
     Btn_OK = Make_Button(P_Button, "Btn_OK", 8, 6, 110, 28);
     Btn_Cancel = Make_Button(P_Button, "Btn_Cancel", 126, 6, 110, 28);
     connect(Btn_OK, &QPushButton::clicked, this, &TFDMXDefVal::Btn_OKClick);

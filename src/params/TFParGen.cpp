@@ -258,9 +258,7 @@ void TFParGen::Build_Panels()
 
 void TFParGen::Build_Buttons()
 {
-    P_Button = new QWidget(this);
-    P_Button->setObjectName("P_Button");
-    P_Button->setFixedHeight(Button_Bar_Height);
+    P_Button = Make_Panel(this, "P_Button", Button_Bar_Height);
     P_Button->installEventFilter(this);
     Btn_OK = new QPushButton(P_Button);
     Btn_OK->setObjectName("Btn_OK");

@@ -128,9 +128,7 @@ QtEditTable* TFMQTT_Set_Topic::Build_Grid(Topic_Table which, QtTableModel*& mode
 
 void TFMQTT_Set_Topic::Build_Buttons()
 {
-    P_Button = new QWidget(this);
-    P_Button->setObjectName("P_Button");
-    P_Button->setFixedHeight(Button_Bar_Height);
+    P_Button = Make_Panel(this, "P_Button", Button_Bar_Height);
     const struct {
         const char* name;
         QPushButton*& button;

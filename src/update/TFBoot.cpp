@@ -35,14 +35,6 @@ const char* Updater_Name = "Ethernet_Update";
 
 QString Q_Text(int id) { return QString::fromStdString(Text(id)); }
 
-QWidget* Make_Panel(QWidget* parent, const char* name, int height)
-{
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(name);
-    panel->setFixedHeight(height);
-    return panel;
-}
-
 // The check's pauses let the window repaint and the screen's timers run.
 struct Screen_Clock : Ping_Clock {
     Steady_Ping_Clock steady;
