@@ -1,25 +1,24 @@
 #include "cli/InspectCommand.h"
 
-#include "common/FileReader.h"
+#include "common/FileWriter.h"
 #include "image/BankInspection.h"
-#include "image/ImageLayout.h"
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
 
 int Run_Inspect(const std::string& dir)
 {
     std::string bank1, bank2;
     try {
-        Require_Folder(dir + "/bin", "Cannot read the bank files");
-        // No device holds more than these, so larger files are refused before they are read.
-        bank1 = Read_File(dir + "/bin/bank1.bin", image::Bank1_Size);
-        bank2 = Read_File(dir + "/bin/bank2.bin", image::Bank2_Max_Size);
+        bank1 = Read_File(dir + "/bin/bank1.bin");
+        bank2 = Read_File(dir + "/bin/bank2.bin");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    BankInspection inspection = Inspect_Banks(bank1, bank2);
-    std::fputs(Format_Inspection(inspection).c_str(), stdout);
-    return inspection.Consistent() ? 0 : 1;
+    // Printed while decoding: a report is never held whole, however large the banks make it.
+    bool consistent = Print_Inspection(bank1, bank2, std::cout);
+    std::cout.flush();
+    return consistent ? 0 : 1;
 }
