@@ -35,12 +35,30 @@ TextCatalogue& Texts()
 
 const std::string& Text(int id) { return Texts().Text(id); }
 
+namespace {
+
+// A language name becomes a file name inside the language folder. The name comes from the
+// settings file, which anyone may edit, so it must not lead anywhere else: no folder separators
+// (either system's), no "..", and nothing the system would cut the path at or a user could not
+// see (NUL and other control characters). An empty name names no file.
+bool Is_Language_Name(const std::string& name)
+{
+    if (name.empty() || name.find("..") != std::string::npos) return false;
+    for (char ch : name) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void Load_Language(TextCatalogue& catalogue, const std::string& language_dir,
                    std::string& language_name)
 {
     catalogue.Fill_Default_Texts();
     std::string path = language_dir + "/" + language_name + ".lng";
-    if (File_Exists(path)) {
+    if (Is_Language_Name(language_name) && File_Exists(path)) {
         catalogue.Load_Language_File(path);
         return;
     }

@@ -28,6 +28,8 @@ TextCatalogue& Texts();
 const std::string& Text(int id);
 
 // Rebuilds the catalogue for `language_name` from the defaults and `language_dir`/<name>.lng.
-// When that file is missing, `language_name` becomes "English" and English.lng applies if present.
+// When that file is missing, or the name is no plain file name (empty, holding a folder separator,
+// "..", or a control character), `language_name` becomes "English" and English.lng applies if
+// present.
 void Load_Language(TextCatalogue& catalogue, const std::string& language_dir,
                    std::string& language_name);
