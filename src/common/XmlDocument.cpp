@@ -23,13 +23,25 @@ void Parse_Into(pugi::xml_document& doc, std::string_view bytes, const std::stri
     if (!r) throw FileError("The file \"" + name + "\" is not valid XML: " + r.description());
 }
 
-void Collect_Text(pugi::xml_node node, std::string& out)
+// The node after `node` in document order among the descendants of `top`, not entering `node`'s
+// own children; empty past the last one.
+pugi::xml_node Next_Beside(pugi::xml_node node, pugi::xml_node top)
 {
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
-            out += c.value();
-        else if (c.type() == pugi::node_element)
-            Collect_Text(c, out);
+    while (node != top && !node.next_sibling()) node = node.parent();
+    return node == top ? pugi::xml_node() : node.next_sibling();
+}
+
+// A walk in document order instead of a recursion: a value nested a few hundred thousand levels
+// deep would otherwise overflow the stack.
+void Collect_Text(pugi::xml_node top, std::string& out)
+{
+    pugi::xml_node c = top.first_child();
+    while (c) {
+        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) out += c.value();
+        if (c.type() == pugi::node_element && c.first_child())
+            c = c.first_child();
+        else
+            c = Next_Beside(c, top);
     }
 }
 
@@ -48,6 +60,13 @@ void XmlDocument::Load_Text(std::string_view bytes, const std::string& name)
     pugi::xml_document fresh;
     Parse_Into(fresh, bytes, name);
     doc_ = std::move(fresh);
+}
+
+pugi::xml_node XmlDocument::Root() const
+{
+    // A declaration can only stand first; the strict reader refuses one anywhere else.
+    pugi::xml_node first = doc_.first_child();
+    return first.type() == pugi::node_declaration ? first.next_sibling() : first;
 }
 
 pugi::xml_node XmlDocument::Reset(const char* name)

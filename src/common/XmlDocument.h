@@ -1,8 +1,11 @@
 #pragma once
 // The one XML layer of the product. Reading refuses every file that is not well-formed XML,
-// with the reader's message and position; the document's first node (whatever it is: element,
-// comment, declaration) serves as the root. Writing produces the whole file without declaration
-// and indentation, attributes in the order they were added.
+// with the reader's message and position; the document's first node serves as the root. The XML
+// declaration that other tools write is no node of the document and is passed over; anything
+// else that comes first (a comment, a processing instruction, a document type) is the root, so
+// every value looked up below it takes its default. Writing produces the whole file without
+// declaration and indentation, attributes in the order they were added. No part of reading uses
+// the stack once per level of nesting, so any depth that fits in memory is read.
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -15,8 +18,8 @@ public:
     // Same for text in memory; `name` stands for the file in messages.
     void Load_Text(std::string_view bytes, const std::string& name);
 
-    // The document's first node; empty for an empty document.
-    pugi::xml_node Root() const { return doc_.first_child(); }
+    // The document's first node after the declaration; empty for an empty document.
+    pugi::xml_node Root() const;
 
     // Starts an empty document holding only the root element `name`.
     pugi::xml_node Reset(const char* name);

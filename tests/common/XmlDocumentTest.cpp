@@ -68,15 +68,33 @@ TEST(XmlDocument, LargeTextsGetTheStrictVerdictWithPosition)
     }
 }
 
-TEST(XmlDocument, FirstNodeIsTheRootWhateverItIs)
+// The XML declaration is no node of the document, so the root is whatever follows it. Anything
+// else that comes first (a comment, an instruction, a document type) stays the root, as the
+// product has always read it: every value below such a root reads as its default.
+TEST(XmlDocument, RootIsTheFirstNodeAfterTheDeclaration)
 {
-    XmlDocument doc;
-    doc.Load_Text("<!--c--><r><x>1</x></r>", "f");
-    EXPECT_EQ(doc.Root().type(), pugi::node_comment);
-    doc.Load_Text("<?xml version=\"1.0\"?><r><x>1</x></r>", "f");
-    EXPECT_EQ(doc.Root().type(), pugi::node_declaration);
-    doc.Load_Text("\n  <r><x>1</x></r>", "f");
-    EXPECT_STREQ(doc.Root().name(), "r");
+    struct Case {
+        const char* text;
+        pugi::xml_node_type type;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"<r><x>1</x></r>", pugi::node_element, "r"},
+        {"\n  <r><x>1</x></r>", pugi::node_element, "r"},
+        {"<?xml version=\"1.0\"?><r/>", pugi::node_element, "r"},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<r/>",
+         pugi::node_element, "r"},
+        {"<!--c--><r/>", pugi::node_comment, ""},
+        {"<?xml version=\"1.0\"?>\n<!--c--><r/>", pugi::node_comment, ""},
+        {"<?other x?><r/>", pugi::node_pi, "other"},
+        {"<?xml version=\"1.0\"?><!DOCTYPE r>\n<r/>", pugi::node_doctype, ""},
+    };
+    for (const Case& c : cases) {
+        XmlDocument doc;
+        doc.Load_Text(c.text, "f");
+        EXPECT_EQ(doc.Root().type(), c.type) << c.text;
+        EXPECT_STREQ(doc.Root().name(), c.name) << c.text;
+    }
 }
 
 TEST(XmlDocument, ElementTextKeepsBlanksAndNormalisesLineEnds)

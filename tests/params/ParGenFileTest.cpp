@@ -69,11 +69,13 @@ TEST(ParGenFile, ElementsMissingFromAFileTakeTheirDefaultsWithAnEmptySendTime)
     ParameterSet expected = ParameterSet::Defaults();
     expected.Set_Text(Par::MQTT_ASync_Send_Time, "");
     EXPECT_EQ(Load_Text(dir, "<Par_Gen/>"), expected);
-    // Whatever the first node is, it is the root: a leading comment or declaration hides the
-    // parameters.
+    // The first node is the root: a leading comment hides the parameters. The declaration other
+    // tools write is no node, so it hides nothing.
     EXPECT_EQ(Load_Text(dir, "<!--x--><Par_Gen><WiFi_Port>1</WiFi_Port></Par_Gen>"), expected);
+    ParameterSet declared = expected;
+    declared.Set_Stored(Par::WiFi_Port, "1");
     EXPECT_EQ(Load_Text(dir, "<?xml version=\"1.0\"?><Par_Gen><WiFi_Port>1</WiFi_Port></Par_Gen>"),
-              expected);
+              declared);
 }
 
 TEST(ParGenFile, ReadingRulesOfEachKind)
