@@ -1,7 +1,8 @@
 #include "cli/InspectCommand.h"
 
-#include "common/FileWriter.h"
+#include "common/FileReader.h"
 #include "image/BankInspection.h"
+#include "image/ImageLayout.h"
 
 #include <cstdio>
 #include <exception>
@@ -11,8 +12,10 @@ int Run_Inspect(const std::string& dir)
 {
     std::string bank1, bank2;
     try {
-        bank1 = Read_File(dir + "/bin/bank1.bin");
-        bank2 = Read_File(dir + "/bin/bank2.bin");
+        Require_Folder(dir + "/bin", "Cannot read the bank files");
+        // No device holds more than these, so larger files are refused before they are read.
+        bank1 = Read_File(dir + "/bin/bank1.bin", image::Bank1_Size);
+        bank2 = Read_File(dir + "/bin/bank2.bin", image::Bank2_Max_Size);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

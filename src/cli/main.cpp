@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,6 +82,21 @@ std::optional<Args> Arguments_Of(const Command& c, const Args& given)
     return rest;
 }
 
+// A command ends in its message and status 1 whatever goes wrong inside it, out of memory
+// included, never in an abort.
+int Run_Command(const Command& c, const Args& args)
+{
+    try {
+        return c.run(args);
+    } catch (const std::bad_alloc&) {
+        std::fputs("cfg5210-cli: out of memory\n", stderr);
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "cfg5210-cli: %s\n", e.what());
+        return 1;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -97,7 +114,7 @@ int main(int argc, char** argv)
     const Args given(argv + 1, argv + argc);
     for (const Command& c : Commands)
         if (std::optional<Args> args = Arguments_Of(c, given)) {
-            const int status = c.run(*args);
+            const int status = Run_Command(c, *args);
             // A command that could not use its options says so the way a wrong count does.
             if (status == 2) std::fputs(Usage, stderr);
             return status;

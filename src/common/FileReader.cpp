@@ -2,6 +2,7 @@
 
 #include "common/FileError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,9 +11,107 @@
 
 namespace {
 
-std::string Describe(const std::string& what, const std::string& path, int err)
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+FileError Cannot_Read(const std::string& path, const std::string& cause)
 {
-    return what + " \"" + path + "\": " + std::strerror(err);
+    return FileError("Cannot read the file " + Quoted(path) + ": " + cause);
+}
+
+FileError Too_Large(const std::string& path, size_t limit)
+{
+    return Cannot_Read(path, "it is larger than the " + std::to_string(limit) +
+                                 " bytes such a file may hold");
+}
+
+const char* Kind_Of(mode_t mode)
+{
+    if (S_ISREG(mode)) return "a file";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "no file";
+}
+
+// What stands at a path, looked at through a link: `err` is 0 and `st` describes the target, or
+// `err` says why the look failed; `link` tells whether the path itself is a link.
+struct Look {
+    int err = 0;
+    bool link = false;
+    struct stat st {};
+};
+
+Look Look_At(const std::string& path)
+{
+    Look look;
+    if (::lstat(path.c_str(), &look.st) != 0) {
+        look.err = errno;
+        return look;
+    }
+    look.link = S_ISLNK(look.st.st_mode);
+    if (look.link && ::stat(path.c_str(), &look.st) != 0) look.err = errno;
+    return look;
+}
+
+// Why what was found is not the `wanted` kind ("file", "folder"), worded to follow "it" or the
+// quoted path: "is a named pipe, not a file", "is a link to a missing folder".
+std::string Mismatch(const Look& look, const char* wanted)
+{
+    if (look.link && look.err == ENOENT) return std::string("is a link to a missing ") + wanted;
+    if (look.err != 0) return std::string("cannot be reached: ") + std::strerror(look.err);
+    return std::string("is ") + Kind_Of(look.st.st_mode) + ", not a " + wanted;
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The size of the regular file open as `fd`; anything else, or a larger file, is refused before a
+// byte is read.
+size_t Regular_Size(int fd, const std::string& path, size_t limit)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0) throw Cannot_Read(path, std::strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        throw Cannot_Read(path, std::string("it is ") + Kind_Of(st.st_mode) + ", not a file");
+    if (static_cast<size_t>(st.st_size) > limit) throw Too_Large(path, limit);
+    return static_cast<size_t>(st.st_size);
+}
+
+// One read into a buffer of the file's size: project files reach several hundred kilobytes, and
+// reading them through a stream in small pieces cost more than parsing them.
+std::string Read_All(int fd, const std::string& path, size_t size, size_t limit)
+{
+    // One byte beyond the size lets the read that finds the end do so without growing (and so
+    // copying) the whole buffer first.
+    std::string bytes(size + 1, '\0');
+    size_t done = 0;
+    for (;;) {
+        // A file that grows while being read is read to its end, as long as it stays in limits.
+        if (done == bytes.size()) {
+            if (done > limit) throw Too_Large(path, limit);
+            bytes.resize(std::min(done + 65536, limit + 1));
+        }
+        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw Cannot_Read(path, std::strerror(errno));
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    bytes.resize(done);
+    return bytes;
 }
 
 }  // namespace
@@ -29,31 +128,32 @@ bool Folder_Exists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// One read into a buffer of the file's size: project files reach several hundred kilobytes, and
-// reading them through a stream in small pieces cost more than parsing them.
-std::string Read_File(const std::string& path)
+bool Project_File_Present(const std::string& path)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw FileError(Describe("Cannot read the file", path, errno));
-    struct stat st;
-    std::string bytes;
-    int err = ::fstat(fd, &st) == 0 ? 0 : errno;
-    if (err == 0 && S_ISDIR(st.st_mode)) err = EISDIR;
-    // One byte beyond the size lets the read that finds the end do so without growing (and so
-    // copying) the whole buffer first.
-    if (err == 0 && st.st_size > 0) bytes.resize(static_cast<size_t>(st.st_size) + 1);
-    size_t done = 0;
-    while (err == 0) {
-        // Files that grow while being read are read to their end.
-        if (done == bytes.size()) bytes.resize(done + 65536);
-        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) err = errno;
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    if (err != 0) throw FileError(Describe("Cannot read the file", path, err));
-    bytes.resize(done);
-    return bytes;
+    const Look look = Look_At(path);
+    if (!look.link && look.err == ENOENT) return false;
+    if (look.err == 0 && S_ISREG(look.st.st_mode)) return true;
+    if (!look.link && look.err != 0) throw Cannot_Read(path, std::strerror(look.err));
+    throw Cannot_Read(path, "it " + Mismatch(look, "file"));
+}
+
+std::string Read_File(const std::string& path, size_t limit)
+{
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer that may never come; the
+    // pipe is refused right after the open instead.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.Get() < 0) throw Cannot_Read(path, std::strerror(errno));
+    const size_t size = Regular_Size(fd.Get(), path, limit);
+    return Read_All(fd.Get(), path, size, limit);
+}
+
+void Require_Folder(const std::string& path, const std::string& doing)
+{
+    const Look look = Look_At(path);
+    if (look.err == 0 && S_ISDIR(look.st.st_mode)) return;
+    if (!look.link && look.err == ENOENT)
+        throw FileError(doing + ": the folder " + Quoted(path) + " does not exist");
+    if (!look.link && look.err != 0)
+        throw FileError(doing + ": " + Quoted(path) + ": " + std::strerror(look.err));
+    throw FileError(doing + ": " + Quoted(path) + " " + Mismatch(look, "folder"));
 }

@@ -30,7 +30,7 @@ int For_Each_Row(pugi::xml_node root, Visit visit)
 
 int Read_DMX_Channels(const std::string& pargen_path)
 {
-    if (!File_Exists(pargen_path)) return DMX_Max_Channels;
+    if (!Project_File_Present(pargen_path)) return DMX_Max_Channels;
     XmlDocument doc;
     doc.Load_File(pargen_path);
     pugi::xml_node element = Child_Element(doc.Root(), "DMX_Num_Channels");
@@ -59,7 +59,7 @@ int Load_DMX_Values(const std::string& path, Table& table)
         table.Set_Cell(DMX_Value_Col, r, "0");
         table.Set_Cell(DMX_Mnemonic_Col, r, "");
     }
-    if (!File_Exists(path)) return 0;
+    if (!Project_File_Present(path)) return 0;
     XmlDocument doc;
     doc.Load_File(path);
     return For_Each_Row(doc.Root(), [&](pugi::xml_node row, int i) {
@@ -72,7 +72,8 @@ int Load_DMX_Values(const std::string& path, Table& table)
 
 bool Rows_Beyond_Hold_Data(const std::string& path, int channels)
 {
-    if (!File_Exists(path)) return false;
+    // A file that is there but cannot be read throws: saving over it would lose it unseen.
+    if (!Project_File_Present(path)) return false;
     try {
         XmlDocument doc;
         doc.Load_File(path);

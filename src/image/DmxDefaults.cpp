@@ -9,7 +9,7 @@ void Clear_DMX_Table(DMX_Default_Table& table) { table.Values.fill(0); }
 
 void Read_DMX_Defaults(DMX_Default_Table& table, const std::string& path)
 {
-    if (!File_Exists(path)) return;
+    if (!Project_File_Present(path)) return;
     XmlDocument doc;
     doc.Load_File(path);
     size_t channel = 0;

@@ -106,7 +106,7 @@ void Init_MQTT(TMQTT& mqtt) { mqtt = TMQTT{}; }
 
 void Read_Parameters(CompileState& state, const std::string& pargen_path)
 {
-    if (!File_Exists(pargen_path)) return;
+    if (!Project_File_Present(pargen_path)) return;
     XmlDocument doc;
     doc.Load_File(pargen_path);
     pugi::xml_node root = doc.Root();

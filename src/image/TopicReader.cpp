@@ -150,7 +150,7 @@ std::string Strip_Line_Breaks(std::string_view text)
 
 void Read_Topics(TMQTT& mqtt, const std::string& path)
 {
-    if (!File_Exists(path)) return;
+    if (!Project_File_Present(path)) return;
     XmlDocument doc;
     doc.Load_File(path);
     Read_Lists(mqtt, doc.Root(), path);

@@ -11,7 +11,7 @@ const char* Version_Comment = "SW_VERSION = 1.000";
 
 ParameterSet Load_Parameters(const std::string& path)
 {
-    if (!File_Exists(path)) return ParameterSet::Defaults();
+    if (!Project_File_Present(path)) return ParameterSet::Defaults();
     XmlDocument doc;
     doc.Load_File(path);
     pugi::xml_node root = doc.Root();

@@ -66,7 +66,7 @@ void Save_List(pugi::xml_node list, const Table& table, Topic_Table which)
 
 int Read_DMX_Type(const std::string& pargen_path)
 {
-    if (!File_Exists(pargen_path)) return 1;
+    if (!Project_File_Present(pargen_path)) return 1;
     XmlDocument doc;
     doc.Load_File(pargen_path);
     pugi::xml_node element = Child_Element(doc.Root(), "DMX_DMX");
@@ -77,7 +77,7 @@ Topic_File_Rows Load_Topics(const std::string& path, Table& publish, Table& subs
 {
     publish.Blank_All_Rows();
     subscribe.Blank_All_Rows();
-    if (!File_Exists(path)) return {};
+    if (!Project_File_Present(path)) return {};
     XmlDocument doc;
     doc.Load_File(path);
     pugi::xml_node root = doc.Root();
@@ -90,7 +90,7 @@ Topic_File_Rows Load_Topics(const std::string& path, Table& publish, Table& subs
 
 Topic_File_Rows Count_Topic_Rows(const std::string& path)
 {
-    if (!File_Exists(path)) return {};
+    if (!Project_File_Present(path)) return {};
     XmlDocument doc;
     doc.Load_File(path);
     pugi::xml_node root = doc.Root();
