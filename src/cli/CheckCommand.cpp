@@ -3,6 +3,7 @@
 #include "cli/ConfiguratorLanguage.h"
 #include "common/FileError.h"
 #include "common/FileWriter.h"
+#include "common/XmlDocument.h"
 #include "dmx/DmxEditor.h"
 #include "params/ParameterFileCheck.h"
 #include "topics/TopicEditor.h"
@@ -45,6 +46,35 @@ std::optional<std::string> Failure(const Editor_Check& editor, const std::string
     }
 }
 
+const char* Node_Kind(pugi::xml_node node)
+{
+    switch (node.type()) {
+    case pugi::node_comment: return "a comment";
+    case pugi::node_pi: return "a processing instruction";
+    case pugi::node_doctype: return "a document type declaration";
+    default: return "something other than an element";
+    }
+}
+
+// A file whose first node is no element leaves nothing for the editors to find below it, so every
+// value reads as its default. The product has always read such files that way, so it is no
+// failure; but it is seldom what the file's author meant, and nothing else would show it.
+void Warn_If_Values_Are_Hidden(const std::string& path)
+{
+    try {
+        if (!Project_File_Present(path)) return;
+        XmlDocument doc;
+        doc.Load_File(path);
+        if (doc.Root().type() == pugi::node_element) return;
+        std::fprintf(stderr,
+                     "warning: \"%s\" begins with %s, not an element, so every value in it "
+                     "reads as its default\n",
+                     path.c_str(), Node_Kind(doc.Root()));
+    } catch (const FileError&) {
+        // The editor's check has already said why the file cannot be read.
+    }
+}
+
 }  // namespace
 
 int Run_Check(const std::string& dir)
@@ -60,6 +90,7 @@ int Run_Check(const std::string& dir)
             std::printf("%s: %s\n", editor.file, message->c_str());
             status = 1;
         }
+        Warn_If_Values_Are_Hidden(dir + "/" + editor.file);
     }
     return status;
 }

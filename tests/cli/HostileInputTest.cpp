@@ -190,6 +190,30 @@ TEST(HostileInput, DeclaredFilesCompileLikeUndeclaredOnes)
     EXPECT_EQ(r.err, "");  // nothing to warn about
 }
 
+// A comment, an instruction or a document type before the root element is the first node, so
+// every value of that file reads as its default. The check says so, and its verdict stays the
+// one the editors' checks give on those defaults.
+TEST(HostileInput, CheckWarnsWhenTheFirstNodeHidesEveryValue)
+{
+    struct Case {
+        const char* file;
+        int status;  // of the checks on the defaults
+    };
+    const Case cases[] = {{"ParGen.xml", 1}, {"MQTT_Set_Topic.xml", 0}, {"DMX_Default_Values.xml", 0}};
+    App_Folder app;
+    for (const Case& c : cases)
+        for (const char* lead : {"<!--written by hand-->", "<?xml version=\"1.0\"?><!--c-->",
+                                 "<?tool x?>", "<!DOCTYPE x>"}) {
+            SCOPED_TRACE(std::string(c.file) + " after " + lead);
+            Sample_Project p;
+            p.Put(c.file, lead + p.Content(c.file));
+            Run_Result r = Run_Guarded(app, "check " + Quoted(p.dir));
+            EXPECT_EQ(r.status, c.status) << r.out << r.err;
+            EXPECT_EQ(r.err.rfind("warning: \"" + p.Path(c.file) + "\"", 0), 0u) << r.err;
+            EXPECT_NE(r.err.find("every value in it reads as its default"), npos) << r.err;
+        }
+}
+
 // Running out of memory is no file error, and used to end a check in an abort. Under an address
 // space limit just above what a check of the sample needs, a 60 MB value runs out of it.
 TEST(HostileInput, AnyFailureEndsTheCommandWithItsMessage)
