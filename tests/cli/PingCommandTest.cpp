@@ -4,22 +4,12 @@
 #include "update/IcmpSocket.h"
 
 #include "CliProgram.h"
+#include "IcmpAvailability.h"
 #include "OwnNetwork.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Why this process may open no ICMP socket, if it may not.
-std::optional<std::string> No_Icmp_Socket()
-{
-    try {
-        Icmp_Socket probe;
-        return std::nullopt;
-    } catch (const Echo_Error& e) {
-        return std::string(e.what());
-    }
-}
 
 // The exit status and standard error of `ping ADDRESS`, from inside the child.
 std::string Status_And_Errors(const std::string& cli, const std::string& address)

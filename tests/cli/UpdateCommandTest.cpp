@@ -4,6 +4,7 @@
 #include "update/IcmpSocket.h"
 
 #include "CliProgram.h"
+#include "IcmpAvailability.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::optional<std::string> No_Icmp_Socket()
-{
-    try {
-        Icmp_Socket probe;
-        return std::nullopt;
-    } catch (const Echo_Error& e) {
-        return std::string(e.what());
-    }
-}
 
 // An application folder with both programs and a copy of the sample project.
 struct Update_Folder : App_Folder {
