@@ -5,6 +5,10 @@
 #include "common/XmlDocument.h"
 #include "common/XmlSafeText.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -24,13 +28,24 @@ bool Setting_Switch(pugi::xml_node root, const char* name)
 }
 
 // Keeps a damaged settings file beside itself: the next save replaces the original, and the
-// user may still want what was in it. A failed copy changes nothing else.
-void Keep_Damaged_File(const std::string& path, const std::string& bytes)
+// user may still want what was in it. Returns where the copy is; empty when it failed.
+std::string Keep_Damaged_File(const std::string& path, const std::string& bytes)
 {
     try {
         Write_File_Replacing(path + ".bad", bytes);
     } catch (const FileError&) {
+        return std::string();
     }
+    return path + ".bad";
+}
+
+// Moves what stands at `path` to <path>.bad: a file that cannot be read cannot be copied, but a
+// rename needs no reading and keeps the thing itself, whatever it is. Returns where it went;
+// empty when it could not be moved and so stays where it is.
+std::string Move_Unreadable_File(const std::string& path)
+{
+    std::string bad = path + ".bad";
+    return std::rename(path.c_str(), bad.c_str()) == 0 ? bad : std::string();
 }
 
 void Add_Setting(pugi::xml_node group, const char* name, const std::string& value)
@@ -63,32 +78,68 @@ std::optional<AppSettings> Parse_Settings(std::string_view bytes)
 
 namespace {
 
-// The file's bytes and what they say; empty bytes when the file cannot be read.
-std::pair<std::string, std::optional<AppSettings>> Read_Settings_File(const std::string& path)
-{
+// What stands where the settings file belongs.
+struct Settings_File {
+    bool missing = false;
     std::string bytes;
+    std::optional<std::string> unreadable;  // why, when something there cannot be read
+};
+
+bool Nothing_At(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+// Why what stands at `path` is no file to read; nothing for a regular file or a link to one.
+// Nothing else is even opened: a named pipe would wait for a writer for ever, and a device may
+// never end.
+std::optional<std::string> Not_A_File(const std::string& path)
+{
+    std::string cannot = "Cannot read the file \"" + path + "\": ";
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return cannot + (errno == ENOENT ? "it is a link to a missing file" : std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) return cannot + "it is a folder";
+    if (!S_ISREG(st.st_mode)) return cannot + "it is not a regular file";
+    return std::nullopt;
+}
+
+Settings_File Read_Settings_File(const std::string& path)
+{
+    Settings_File file;
+    file.missing = Nothing_At(path);
+    if (!file.missing) file.unreadable = Not_A_File(path);
+    if (file.missing || file.unreadable) return file;
     try {
-        bytes = Read_File(path);
-    } catch (const FileError&) {
-        return {std::string(), AppSettings{}};
+        file.bytes = Read_File(path);
+    } catch (const FileError& e) {
+        file.unreadable = e.what();
     }
-    std::optional<AppSettings> settings = Parse_Settings(bytes);
-    return {std::move(bytes), std::move(settings)};
+    return file;
 }
 
 }  // namespace
 
-AppSettings Load_Setting(const std::string& path)
+Loaded_Settings Load_Setting_With_Trouble(const std::string& path)
 {
-    auto [bytes, settings] = Read_Settings_File(path);
-    if (settings) return *settings;
-    Keep_Damaged_File(path, bytes);
-    return AppSettings{};
+    Settings_File file = Read_Settings_File(path);
+    if (file.missing) return {};
+    if (file.unreadable)
+        return {AppSettings{}, Settings_Trouble{*file.unreadable, Move_Unreadable_File(path)}};
+    if (std::optional<AppSettings> settings = Parse_Settings(file.bytes))
+        return {*settings, std::nullopt};
+    return {AppSettings{}, Settings_Trouble{"The file \"" + path + "\" is not well-formed XML",
+                                            Keep_Damaged_File(path, file.bytes)}};
 }
+
+AppSettings Load_Setting(const std::string& path) { return Load_Setting_With_Trouble(path).settings; }
 
 AppSettings Peek_Setting(const std::string& path)
 {
-    return Read_Settings_File(path).second.value_or(AppSettings{});
+    Settings_File file = Read_Settings_File(path);
+    if (file.missing || file.unreadable) return AppSettings{};
+    return Parse_Settings(file.bytes).value_or(AppSettings{});
 }
 
 std::string Settings_Text(const AppSettings& settings)
@@ -120,5 +171,11 @@ std::string Settings_Text(const AppSettings& settings)
 
 void Save_Setting(const AppSettings& settings, const std::string& path)
 {
+    // Only an unreadable file that could not be moved aside at start-up is still there now.
+    Settings_File file = Read_Settings_File(path);
+    if (file.unreadable)
+        throw FileError("Cannot write the settings file \"" + path +
+                        "\": what stands there cannot be read, so it is left as it is (" +
+                        *file.unreadable + ")");
     Write_File_Replacing(path, Settings_Text(settings));
 }

@@ -34,12 +34,25 @@
 
 namespace {
 
+constexpr int Text_Settings_Unread = 4909;
+constexpr int Text_Settings_Kept_As = 4910;
+constexpr int Text_Settings_Left = 4911;
+
 constexpr int Client_Width = 694;
 constexpr int CreateBin_Top = 288;
 // The client area ends this far below the update button.
 constexpr int Below_CreateBin = 152;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// What the user is told about a settings file that gave no settings: why, and where what it
+// held is now.
+std::string Settings_Warning(const Settings_Trouble& trouble)
+{
+    std::string text = Text(Text_Settings_Unread) + "\n" + trouble.cause + "\n";
+    if (trouble.kept_as.empty()) return text + Text(Text_Settings_Left);
+    return text + Text(Text_Settings_Kept_As) + trouble.kept_as;
+}
 
 }  // namespace
 
@@ -58,6 +71,7 @@ TFQuorvexoFirmWare::TFQuorvexoFirmWare(const std::string& app_dir)
     ws.Decide_Active_Project();
     Set_Lang();
     Set_Files();
+    Warn_About_Settings_File();
 }
 
 TFQuorvexoFirmWare::~TFQuorvexoFirmWare() = default;
@@ -65,11 +79,18 @@ TFQuorvexoFirmWare::~TFQuorvexoFirmWare() = default;
 void TFQuorvexoFirmWare::Load_Settings_File()
 {
     ProjectWorkspace& ws = Workspace();
-    settings_ = AppSettings{};
-    // Load_Setting never fails: a damaged file gives the defaults and is kept aside as .bad.
-    if (File_Exists(ws.Settings_Path())) settings_ = Load_Setting(ws.Settings_Path());
+    // Never fails: a file that gives no settings gives the defaults, and is kept (see trouble).
+    Loaded_Settings loaded = Load_Setting_With_Trouble(ws.Settings_Path());
+    settings_ = loaded.settings;
+    settings_trouble_ = loaded.trouble;
     ws.Active_Project_Name = settings_.Active_Project_Name;
     ws.Active_Project_Dir.clear();
+}
+
+// Once, at start-up, after the language is loaded so that the warning is in it.
+void TFQuorvexoFirmWare::Warn_About_Settings_File()
+{
+    if (settings_trouble_) App_Messages().Warning(Settings_Warning(*settings_trouble_));
 }
 
 QPushButton* TFQuorvexoFirmWare::Make_Step_Button(const char* name, int top, int left)
@@ -218,6 +239,9 @@ void TFQuorvexoFirmWare::Set_Files() { Workspace().Set_Files(); }
 
 void TFQuorvexoFirmWare::Save_Setting()
 {
+    // A settings file that could be neither read nor moved aside stays as it is; the user was
+    // told so at start-up, and a save would only fail again with a second message.
+    if (settings_trouble_ && settings_trouble_->kept_as.empty()) return;
     settings_.Active_Project_Name = Workspace().Active_Project_Name;
     try {
         ::Save_Setting(settings_, Workspace().Settings_Path());

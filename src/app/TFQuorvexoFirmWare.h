@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <QWidget>
 #include <string>
 
@@ -69,12 +70,15 @@ private:
     QPushButton* Make_Step_Button(const char* name, int top, int left = 80);
     QPushButton* Make_Icon_Button(const char* name, int left, const char* icon);
     void Load_Settings_File();
+    void Warn_About_Settings_File();
     void Apply_Box_Rule();
     void Show_Within_Box(QLabel* line, const std::string& text);
     void Apply_Timer_Rule();
     void Dispatch(QPushButton* sender);
 
     AppSettings settings_;
+    // What was wrong with the settings file at start-up, if anything.
+    std::optional<Settings_Trouble> settings_trouble_;
     QtScreens* screens_ = nullptr;
 
     QLabel* L_SW_Code;

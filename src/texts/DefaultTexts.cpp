@@ -495,6 +495,11 @@ constexpr DefaultText Table[] = {
            "file was kept as: "},
     {4908, "The updater could not be started. The update job was written; the updater was "
            "expected at: "},
+    {4909, "The configurator's settings could not be read, so it starts with its default "
+           "settings:"},
+    {4910, "What the settings file held is kept as: "},
+    {4911, "The settings file is left as it is, and the settings of this session will not be saved "
+           "over it."},
 };
 
 }  // namespace
