@@ -1,7 +1,9 @@
 #pragma once
-// Every file the product writes goes through here: the bytes go to a temporary file in the
-// target's folder, which is then renamed over the target, so a failed write leaves the old file
-// whole. Failures throw FileError.
+// Every file the product writes goes through here. New content is written and flushed to the
+// disk before it takes the target's name in one rename, so a failed write, a kill or a power cut
+// leaves either the old file or the new one, whole. Temporary files have no name while they are
+// written where the file system allows that, and otherwise names of the writer's own that the
+// next write of the same target tidies away. Failures throw FileError.
 #include "common/FileReader.h"
 
 #include <string>
@@ -9,16 +11,20 @@
 #include <utility>
 #include <vector>
 
+// An existing target keeps its permissions; a new one gets 0666 less the umask.
 void Write_File_Replacing(const std::string& path, std::string_view bytes);
 
-// How far a write goes before it returns. Synced files are on the disk and survive a power
-// cut; Cached ones are only handed to the system, which suits files that are rebuilt from others
-// on every use (the bank images), where waiting for the disk would dominate the whole command.
-// Either way the replacement itself stays all-or-nothing for the program.
+// How far a write goes before it returns. Either way the new content reaches the disk before it
+// replaces the old, so a power cut never leaves a file half new. Synced writes also wait until
+// the replacement itself is on the disk, so that it survives a power cut right after the call;
+// after a Cached write such a power cut may bring the previous content back, which suits files
+// that are rebuilt from others on every use (the bank images).
 enum class Write_Durability { Synced, Cached };
 
-// Writes several files so that either all of them are replaced or, when anything fails, all of
-// them keep their previous content.
+// Writes several files, each as Write_File_Replacing does. When anything fails, all of them keep
+// their previous content: the old files are kept under second names (hard links, or copies where
+// the file system has no hard links) until every new one is in place. A kill part way through
+// can leave some files replaced and others not.
 // The bytes are only looked at during the call, so views of the caller's buffers do.
 void Write_Files_Together(const std::vector<std::pair<std::string, std::string_view>>& files,
                           Write_Durability durability = Write_Durability::Synced);
