@@ -55,6 +55,12 @@ bool Held_By_Running_Writer(int dir, const std::string& name)
     return fd.valid() && ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
+bool Is_Folder(int dir, const std::string& name)
+{
+    struct stat st;
+    return ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+}
+
 }  // namespace
 
 std::string Leftover_Name(std::string_view target, const char* kind)
@@ -92,4 +98,17 @@ void Remove_Leftovers(int dir, const std::string& target)
             Is_Leftover_Of(entry, target, nullptr) || Is_Earlier_Temporary(dir, entry, target);
         if (ours && !Held_By_Running_Writer(dir, entry)) Remove_Tree(dir, entry.c_str());
     }
+}
+
+bool Restore_Previous_Folder(int dir, const std::string& name)
+{
+    struct stat st;
+    if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
+        return false;
+    for (const std::string& entry : Names_In(dir)) {
+        if (!Is_Leftover_Of(entry, name, Leftover_Old) || !Is_Folder(dir, entry)) continue;
+        if (Held_By_Running_Writer(dir, entry)) continue;
+        if (write_step::Rename(dir, entry.c_str(), dir, name.c_str()) == 0) return true;
+    }
+    return false;
 }

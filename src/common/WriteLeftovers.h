@@ -35,6 +35,10 @@ void Remove_Tree(int dir, const char* name);
 // files "T.tmpXXXXXX" that earlier versions of this program left.
 void Remove_Leftovers(int dir, const std::string& target);
 
+// Where a killed writer had renamed folder `name` away and not yet put its replacement in place,
+// renames the previous folder back. Returns whether it did.
+bool Restore_Previous_Folder(int dir, const std::string& name);
+
 template <class Make>
 int Make_With_Leftover_Name(std::string_view target, const char* kind, std::string& name, Make make)
 {

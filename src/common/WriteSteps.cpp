@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -141,6 +142,11 @@ int Set_Mode(int fd, mode_t mode)
     return Run("set mode", [&] { return ::fchmod(fd, mode); });
 }
 
+int Set_Owner(int fd, uid_t uid, gid_t gid)
+{
+    return Run("set owner", [&] { return ::fchown(fd, uid, gid); });
+}
+
 int Sync(int fd)
 {
     return Run("sync", [&] { return ::fsync(fd); });
@@ -160,9 +166,27 @@ int Link(int from_dir, const char* from, int to_dir, const char* to)
     return Run("link", [&] { return ::linkat(from_dir, from, to_dir, to, 0); });
 }
 
+int Symlink(const char* target, int dir, const char* name)
+{
+    return Run("symlink", [&] { return ::symlinkat(target, dir, name); });
+}
+
 int Rename(int from_dir, const char* from, int to_dir, const char* to)
 {
     return Run("rename", [&] { return ::renameat(from_dir, from, to_dir, to); });
+}
+
+// Through syscall() so that it builds with any C library; the kernel has had it since 3.15.
+int Exchange(int dir, const char* a, const char* b)
+{
+    return Run("exchange", [&] {
+        return static_cast<int>(::syscall(SYS_renameat2, dir, a, dir, b, 2u /* RENAME_EXCHANGE */));
+    });
+}
+
+int Make_Folder(int dir, const char* name, mode_t mode)
+{
+    return Run("make folder", [&] { return ::mkdirat(dir, name, mode); });
 }
 
 int Remove(int dir, const char* name, bool folder)

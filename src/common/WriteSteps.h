@@ -51,11 +51,16 @@ int Write_All(int fd, std::string_view bytes);
 // Writes what is left to read of `in` to `out`.
 int Copy_All(int in, int out);
 int Set_Mode(int fd, mode_t mode);
+int Set_Owner(int fd, uid_t uid, gid_t gid);
 int Sync(int fd);
 // Gives the open unnamed file `fd` the name `name` in `dir`.
 int Name_Unnamed(int fd, int dir, const char* name);
 int Link(int from_dir, const char* from, int to_dir, const char* to);
+int Symlink(const char* target, int dir, const char* name);
 int Rename(int from_dir, const char* from, int to_dir, const char* to);
+// Swaps two names in `dir` in one step; fails with EINVAL or ENOSYS where that is not possible.
+int Exchange(int dir, const char* a, const char* b);
+int Make_Folder(int dir, const char* name, mode_t mode);
 int Remove(int dir, const char* name, bool folder);
 
 }  // namespace write_step

@@ -84,12 +84,12 @@ void Save_Banks(const std::string& project_dir, const CompiledBanks& banks)
         throw FileError("Cannot write the bank files: bank 1 has " +
                         std::to_string(banks.bank1.size()) + " bytes and bank 2 " +
                         std::to_string(banks.bank2.size()) + ", which no device can load");
-    std::string bin = project_dir + "/bin";
-    if (!Folder_Exists(bin))
-        throw FileError("Cannot write the bank files: the folder \"" + bin + "\" does not exist");
-    // The banks are rebuilt from the project files on every update, so they need not wait for
-    // the disk; replacing them stays all-or-nothing.
-    Write_Files_Together({{Bank_Path(project_dir, "bank1.bin"), banks.bank1},
-                          {Bank_Path(project_dir, "bank2.bin"), banks.bank2}},
-                         Write_Durability::Cached);
+    // Both banks go into a new bin folder that takes the old one's place in one step, so no
+    // kill or power cut leaves one bank new and the other old. They are rebuilt from the
+    // project files on every update, so the build need not wait until that step is on the
+    // disk: a power cut right after it may bring the previous pair back, never half of it.
+    // The bin folder is made with the project; a missing one is an error, not made here.
+    Replace_Files_In_Folder(project_dir + "/bin",
+                            {{"bank1.bin", banks.bank1}, {"bank2.bin", banks.bank2}},
+                            Write_Durability::Cached);
 }

@@ -5,6 +5,7 @@
 #include "common/FileError.h"
 #include "common/FileWriter.h"
 #include "common/WriteSteps.h"
+#include "image/ImageCompiler.h"
 
 #include "TempDir.h"
 
@@ -131,6 +132,87 @@ TEST(FileWriterCrash, FilesWrittenTogetherAreEachWholeAfterAKill)
             write();
             EXPECT_EQ(Names(dir.path), (std::set<std::string>{"a.xml", "b.xml"})) << k;
         });
+    }
+}
+
+// A project whose bin folder holds a bank pair and things of the user's that must survive.
+struct Bank_Project {
+    TempDir dir;
+    CompiledBanks old_banks{std::string(2048, '1'), std::string(5000, '2')};
+    CompiledBanks new_banks{std::string(2048, 'A'), std::string(7000, 'B')};
+
+    void Prepare()
+    {
+        fs::remove_all(dir.path);
+        dir.Write("ParGen.xml", "<ParGen/>");
+        dir.Write("bin/bank1.bin", old_banks.bank1);
+        dir.Write("bin/bank2.bin", old_banks.bank2);
+        dir.Write("bin/bank1.bin.old", "the user's own copy");
+        dir.Write("bin/notes/2024/site.txt", "commissioned on site");
+        fs::create_symlink("notes/2024/site.txt", dir.File("bin/site"));
+    }
+    std::string Pair_In(const std::string& folder) const
+    {
+        std::string b1 = dir.Read(folder + "/bank1.bin"), b2 = dir.Read(folder + "/bank2.bin");
+        if (b1 == old_banks.bank1 && b2 == old_banks.bank2) return "old";
+        if (b1 == new_banks.bank1 && b2 == new_banks.bank2) return "new";
+        return "mixed or partial";
+    }
+    void Expect_Users_Files_In(const std::string& folder) const
+    {
+        EXPECT_EQ(dir.Read(folder + "/bank1.bin.old"), "the user's own copy");
+        EXPECT_EQ(dir.Read(folder + "/notes/2024/site.txt"), "commissioned on site");
+        EXPECT_EQ(fs::read_symlink(dir.File(folder + "/site")), "notes/2024/site.txt");
+        EXPECT_EQ(
+            Names(dir.File(folder)),
+            (std::set<std::string>{"bank1.bin", "bank2.bin", "bank1.bin.old", "notes", "site"}));
+    }
+    // The folder a kill between the two renames leaves in place of bin.
+    std::string Renamed_Away_Bin() const
+    {
+        for (const std::string& n : Names(dir.path))
+            if (n.starts_with(".bin.cfg5210-old-")) return n;
+        return "";
+    }
+};
+
+// The pair must never be mixed: a kill at any step leaves the old pair or the new one, the
+// user's other files in bin stay, and the next build leaves no folder or file of the writer's.
+TEST(FileWriterCrash, TheBankPairIsAllOldOrAllNewAfterAKillAtAnyStep)
+{
+    const Injection injections[] = {
+        {"folders swap in one step", {}},
+        {"no swapping", [](std::string_view s) { return Refuse(s, {"exchange"}, EINVAL); }},
+        {"no hard links", [](std::string_view s) { return Refuse(s, {"link"}, EPERM); }},
+        {"neither",
+         [](std::string_view s) {
+             return Refuse(s, {"exchange"}, ENOSYS) + Refuse(s, {"link"}, EMLINK);
+         }},
+    };
+    for (const Injection& injection : injections) {
+        Bank_Project p;
+        std::set<std::string> seen;
+        auto write = [&] { Save_Banks(p.dir.path, p.new_banks); };
+        Sweep([&] { p.Prepare(); }, write, injection.hook,
+              [&](int k) {
+                  SCOPED_TRACE(std::string(injection.name) + ", crash before step " +
+                               std::to_string(k));
+                  std::string bin = fs::exists(p.dir.File("bin")) ? "bin" : p.Renamed_Away_Bin();
+                  ASSERT_FALSE(bin.empty()) << "neither bin nor a previous bin";
+                  std::string pair = p.Pair_In(bin);
+                  EXPECT_NE(pair, "mixed or partial");
+                  p.Expect_Users_Files_In(bin);
+                  seen.insert(bin == "bin" ? pair : "bin renamed away, " + pair);
+                  write();
+                  EXPECT_EQ(p.Pair_In("bin"), "new");
+                  p.Expect_Users_Files_In("bin");
+                  EXPECT_EQ(Names(p.dir.path), (std::set<std::string>{"ParGen.xml", "bin"}));
+              });
+        // The sweep must have crossed the moment the pair changes.
+        EXPECT_TRUE(seen.count("old") && seen.count("new")) << injection.name;
+        bool swaps = injection.name == std::string("folders swap in one step") ||
+                     injection.name == std::string("no hard links");
+        EXPECT_EQ(seen.count("bin renamed away, old"), swaps ? 0u : 1u) << injection.name;
     }
 }
 
