@@ -4,6 +4,7 @@
 #include "image/LittleEndian.h"
 #include "image/ParameterBlock.h"
 
+#include <array>
 #include <string>
 
 namespace image::inspection {
@@ -57,14 +58,24 @@ void Inspect_Fixed(std::string_view b, Recorder& rec)
     rec.Field("Bank1.Fixed@436-443", bytes);
 }
 
+// Which bytes the known fields cover, worked out once rather than for every byte inspected.
+const std::array<bool, Bank1_Size>& Known_Bytes()
+{
+    static const std::array<bool, Bank1_Size> known = [] {
+        std::array<bool, Bank1_Size> k{};
+        for (const Span& f : Known_Fields)
+            for (size_t i = f.offset; i < f.offset + f.width; ++i) k[i] = true;
+        return k;
+    }();
+    return known;
+}
+
 void Inspect_Unlisted_Bytes(std::string_view b, Recorder& rec)
 {
+    const std::array<bool, Bank1_Size>& known = Known_Bytes();
     size_t count = 0, first = 0;
-    for (size_t i = 0; i < Bank1_Size; ++i) {
-        bool known = false;
-        for (const Span& f : Known_Fields) known |= i >= f.offset && i < f.offset + f.width;
-        if (!known && b[i] != 0 && count++ == 0) first = i;
-    }
+    for (size_t i = 0; i < Bank1_Size; ++i)
+        if (!known[i] && b[i] != 0 && count++ == 0) first = i;
     if (count > 0)
         rec.Problem("bank 1 has " + std::to_string(count) +
                     " non-zero bytes outside its fields, the first at offset " +
