@@ -17,15 +17,7 @@ trap 'rm -rf "$project"' EXIT
 "$bench" --write-project "$project"
 files="$project/ParGen.xml $project/MQTT_Set_Topic.xml $project/DMX_Default_Values.xml"
 
-# Runs both commands in turn, `runs` times, so that a change in the machine's load hits both
-# alike; prints the two medians in microseconds.
-time_us() {
-    start=$(date +%s%N)
-    "$@" >/dev/null
-    end=$(date +%s%N)
-    echo $(( (end - start) / 1000 ))
-}
-median() { sort -n | awk '{ t[NR] = $1 } END { print (NR % 2) ? t[(NR + 1) / 2] : int((t[NR / 2] + t[NR / 2 + 1]) / 2) }'; }
+. "$(dirname "$0")/timing.sh"
 
 # One untimed run of each warms the page cache.
 "$cli" build "$project" >/dev/null

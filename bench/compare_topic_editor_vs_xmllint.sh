@@ -17,13 +17,7 @@ trap 'rm -rf "$project"' EXIT
 "$bench" --write-project "$project"
 file="$project/MQTT_Set_Topic.xml"
 
-time_us() {
-    start=$(date +%s%N)
-    "$@" >/dev/null
-    end=$(date +%s%N)
-    echo $(( (end - start) / 1000 ))
-}
-median() { sort -n | awk '{ t[NR] = $1 } END { print (NR % 2) ? t[(NR + 1) / 2] : int((t[NR / 2] + t[NR / 2 + 1]) / 2) }'; }
+. "$(dirname "$0")/timing.sh"
 
 xmllint --noout "$file"
 i=0

@@ -51,16 +51,13 @@ void Show_Link(QLabel* label, const std::string& text, const std::string& addres
 
 TFSoftOptions::TFSoftOptions(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("FSoftOptions");
-    Apply_Screen_Look(*this);
-    QVBoxLayout* layout = Make_Panel_Stack(this);
-    Title_Strip strip = Make_Title_Strip(this, SW_Code);
-    P_Title = strip.panel;
-    L_SW_Code = strip.code;
-    L_SW_Desc = strip.desc;
+    const Panel_Screen screen = Start_Panel_Screen(*this, "FSoftOptions", SW_Code);
+    QVBoxLayout* layout = screen.panels;
+    P_Title = screen.title.panel;
+    L_SW_Code = screen.title.code;
+    L_SW_Desc = screen.title.desc;
     Build_Pages();
     Build_Buttons();
-    layout->addWidget(P_Title);
     layout->addWidget(PC_Options, 1);
     layout->addWidget(P_Button);
     Fix_Client_Size(*this, Qt::Dialog, Client_Width, Client_Height);

@@ -114,12 +114,16 @@ Title_Strip Make_Title_Strip(QWidget* window, const std::string& code)
     return strip;
 }
 
-QVBoxLayout* Make_Panel_Stack(QWidget* window)
+Panel_Screen Start_Panel_Screen(QWidget& window, const char* name, const std::string& code)
 {
-    auto* layout = new QVBoxLayout(window);
+    window.setObjectName(name);
+    Apply_Screen_Look(window);
+    auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    return layout;
+    Title_Strip title = Make_Title_Strip(&window, code);
+    layout->addWidget(title.panel);
+    return {layout, title};
 }
 
 void Place_Panels(QWidget* window, QWidget* top_panel, QWidget* bottom_panel)

@@ -56,9 +56,15 @@ struct Title_Strip {
 inline constexpr int Title_Strip_Height = 69;
 Title_Strip Make_Title_Strip(QWidget* window, const std::string& code);
 
-// A window made of panels stacked top to bottom, without margins or gaps between them.
+// A window made of panels stacked top to bottom without margins or gaps, the title strip first:
+// Start_Panel_Screen names the window, gives it the screens' look and puts the strip in place;
+// the screen adds its other panels to `panels`.
 class QVBoxLayout;
-QVBoxLayout* Make_Panel_Stack(QWidget* window);
+struct Panel_Screen {
+    QVBoxLayout* panels;
+    Title_Strip title;
+};
+Panel_Screen Start_Panel_Screen(QWidget& window, const char* name, const std::string& code);
 
 // A window (Qt::Window or Qt::Dialog) with a client area of exactly width x height that cannot be
 // resized and has no box but the close box.

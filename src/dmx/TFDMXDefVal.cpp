@@ -32,16 +32,13 @@ QString Q_Text(int id) { return QString::fromStdString(Text(id)); }
 
 TFDMXDefVal::TFDMXDefVal(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("FDMXDefVal");
-    Apply_Screen_Look(*this);
-    QVBoxLayout* layout = Make_Panel_Stack(this);
-    Title_Strip strip = Make_Title_Strip(this, SW_Code);
-    P_Title = strip.panel;
-    L_SW_Code = strip.code;
-    L_SW_Desc = strip.desc;
+    const Panel_Screen screen = Start_Panel_Screen(*this, "FDMXDefVal", SW_Code);
+    QVBoxLayout* layout = screen.panels;
+    P_Title = screen.title.panel;
+    L_SW_Code = screen.title.code;
+    L_SW_Desc = screen.title.desc;
     Build_Table();
     Build_Buttons();
-    layout->addWidget(P_Title);
     layout->addWidget(ACG_DMX_Def_Val, 1);
     layout->addWidget(P_Button);
     resize(Client_Width, Client_Height);

@@ -187,14 +187,13 @@ void Take_Value(const QWidget* w, ParameterSet& set, Par p)
 
 TFParGen::TFParGen(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("FParGen");
-    Apply_Screen_Look(*this);
-
-    QVBoxLayout* layout = Make_Panel_Stack(this);
-    Build_Title();
+    const Panel_Screen screen = Start_Panel_Screen(*this, "FParGen", SW_Code);
+    QVBoxLayout* layout = screen.panels;
+    P_Title = screen.title.panel;
+    L_SW_Code = screen.title.code;
+    L_SW_Desc = screen.title.desc;
     Build_Panels();
     Build_Buttons();
-    layout->addWidget(P_Title);
     layout->addWidget(CPG, 1);
     layout->addWidget(P_Button);
 
@@ -209,13 +208,6 @@ TFParGen::TFParGen(QWidget* parent) : QDialog(parent)
     Set_Lang();
 }
 
-void TFParGen::Build_Title()
-{
-    Title_Strip strip = Make_Title_Strip(this, SW_Code);
-    P_Title = strip.panel;
-    L_SW_Code = strip.code;
-    L_SW_Desc = strip.desc;
-}
 
 void TFParGen::Build_Panels()
 {
@@ -435,8 +427,10 @@ void TFParGen::Go_To_Field(Par par)
                               [par](const auto& f) { return f.first == par; });
     if (entry == fields_.end() || entry->second->isHidden()) return;
     QWidget* field = entry->second;
-    for (const Panel_Spec& spec : Panels)
-        if (Panel_Widget(spec.panel)->isAncestorOf(field)) Panel_Widget(spec.panel)->Set_Collapsed(false);
+    for (const Panel_Spec& entry : Panels) {
+        QtCollapsiblePanel* panel = Panel_Widget(entry.panel);
+        if (panel->isAncestorOf(field)) panel->Set_Collapsed(false);
+    }
     CPG->ensureWidgetVisible(field);
     field->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();

@@ -42,7 +42,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Build_Title();
     void Build_Panels();
     void Build_Buttons();
     void Connect_Fields();

@@ -38,13 +38,13 @@ QString Q_Text(int id) { return QString::fromStdString(Text(id)); }
 
 TFMQTT_Set_Topic::TFMQTT_Set_Topic(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("FMQTT_Set_Topic");
-    Apply_Screen_Look(*this);
-    QVBoxLayout* layout = Make_Panel_Stack(this);
-    Build_Title();
+    const Panel_Screen screen = Start_Panel_Screen(*this, "FMQTT_Set_Topic", SW_Code);
+    QVBoxLayout* layout = screen.panels;
+    P_Title = screen.title.panel;
+    L_SW_Code = screen.title.code;
+    L_SW_Desc = screen.title.desc;
     Build_Pages();
     Build_Buttons();
-    layout->addWidget(P_Title);
     layout->addWidget(PC_MQTT, 1);
     layout->addWidget(P_Button);
     resize(Client_Width, Client_Height);
@@ -62,13 +62,6 @@ void TFMQTT_Set_Topic::Attach(TFTopicTemplate* topic_template, const AppSettings
     settings_ = settings;
 }
 
-void TFMQTT_Set_Topic::Build_Title()
-{
-    Title_Strip strip = Make_Title_Strip(this, SW_Code);
-    P_Title = strip.panel;
-    L_SW_Code = strip.code;
-    L_SW_Desc = strip.desc;
-}
 
 void TFMQTT_Set_Topic::Build_Pages()
 {

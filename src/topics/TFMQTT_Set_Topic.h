@@ -45,7 +45,6 @@ public:
     QtEditTable* Active_Grid() const;
 
 private:
-    void Build_Title();
     void Build_Pages();
     QtEditTable* Build_Grid(Topic_Table which, QtTableModel*& model);
     void Build_Buttons();

@@ -26,12 +26,13 @@ QString Q_Text(int id) { return QString::fromStdString(Text(id)); }
 
 TFTopicTemplate::TFTopicTemplate(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("FTopicTemplate");
-    Apply_Screen_Look(*this);
+    const Panel_Screen screen = Start_Panel_Screen(*this, "FTopicTemplate", SW_Code);
+    QVBoxLayout* layout = screen.panels;
+    P_Title = screen.title.panel;
+    L_SW_Code = screen.title.code;
+    L_SW_Desc = screen.title.desc;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    QVBoxLayout* layout = Make_Panel_Stack(this);
-    Build_Title();
     RE_TopicTemplate = new QPlainTextEdit;
     RE_TopicTemplate->setObjectName("RE_TopicTemplate");
     Build_Legend();
@@ -42,7 +43,6 @@ TFTopicTemplate::TFTopicTemplate(QWidget* parent) : QDialog(parent)
     Splitter->setChildrenCollapsible(false);
     Splitter->setStretchFactor(0, 1);
     Build_Buttons();
-    layout->addWidget(P_Title);
     layout->addWidget(Splitter, 1);
     layout->addWidget(P_Button);
     resize(Client_Width, Client_Height);
@@ -50,14 +50,6 @@ TFTopicTemplate::TFTopicTemplate(QWidget* parent) : QDialog(parent)
                         Legend_Height});
     Centre_On_Screen(*this);
     Set_Lang();
-}
-
-void TFTopicTemplate::Build_Title()
-{
-    Title_Strip strip = Make_Title_Strip(this, SW_Code);
-    P_Title = strip.panel;
-    L_SW_Code = strip.code;
-    L_SW_Desc = strip.desc;
 }
 
 void TFTopicTemplate::Build_Legend()

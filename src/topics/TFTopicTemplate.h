@@ -29,7 +29,6 @@ public:
     QPlainTextEdit* RE_TopicTemplate = nullptr;
 
 private:
-    void Build_Title();
     void Build_Legend();
     void Build_Buttons();
     void Apply_Captions();

@@ -50,17 +50,15 @@ struct Screen_Clock : Ping_Clock {
 
 TFBoot::TFBoot(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("FBoot");
-    Apply_Screen_Look(*this);
-    QVBoxLayout* layout = Make_Panel_Stack(this);
-    Title_Strip strip = Make_Title_Strip(this, SW_Code);
-    P_Title = strip.panel;
-    L_SW_Code = strip.code;
-    L_SW_Desc = strip.desc;
+    const Panel_Screen screen = Start_Panel_Screen(*this, "FBoot", SW_Code);
+    QVBoxLayout* layout = screen.panels;
+    P_Title = screen.title.panel;
+    L_SW_Code = screen.title.code;
+    L_SW_Desc = screen.title.desc;
     Build_Address_Panel();
     Build_Options_Panel();
     Build_Buttons();
-    for (QWidget* panel : {P_Title, P_Address, P_Options, P_Button}) layout->addWidget(panel);
+    for (QWidget* panel : {P_Address, P_Options, P_Button}) layout->addWidget(panel);
     Fix_Client_Size(*this, Qt::Dialog, Client_Width,
                     Title_Strip_Height + Address_Height + Options_Height + Button_Bar_Height);
     Make_Echo_Client = [] { return std::make_unique<Icmp_Echo_Client>(400); };
