@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int Text_Updater_Not_Started = 4908;
 const char* Options[] = {"all", "firmware", "configuration"};  // the update option's index
 
 struct Request {
@@ -81,11 +80,11 @@ bool Write_Job(const Request& r, const ProjectWorkspace& ws)
 
 int Run_Updater(const std::string& exe_dir)
 {
-    const std::string updater = exe_dir + "/Ethernet_Update";
+    const std::string updater = Updater_Path(exe_dir);
     std::printf("Starting %s and waiting for it to end\n", updater.c_str());
     const Program_Result result = Start_Program(updater, "", false);
     if (!result.started) {
-        std::fprintf(stderr, "%s%s\n", Text(Text_Updater_Not_Started).c_str(), updater.c_str());
+        std::fprintf(stderr, "%s\n", Updater_Not_Started_Message(exe_dir).c_str());
         return 1;
     }
     if (!result.ended) {

@@ -30,8 +30,6 @@ constexpr int Client_Width = 449;
 constexpr int Address_Height = 62;
 constexpr int Options_Height = 62;
 constexpr int Button_Bar_Height = 40;
-constexpr int Text_Updater_Not_Started = 4908;
-const char* Updater_Name = "Ethernet_Update";
 
 QString Q_Text(int id) { return QString::fromStdString(Text(id)); }
 
@@ -190,9 +188,8 @@ void TFBoot::Hand_Over()
         App_Messages().Error(e.what());  // without its job the updater has nothing to do
         return;
     }
-    const std::string updater = ws.Exe_Dir + "/" + Updater_Name;
-    if (!Start_Program(updater, "", false).started)
-        App_Messages().Error(Text(Text_Updater_Not_Started) + updater);
+    if (!Start_Program(Updater_Path(ws.Exe_Dir), "", false).started)
+        App_Messages().Error(Updater_Not_Started_Message(ws.Exe_Dir));
 }
 
 bool TFBoot::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,7 @@
 #include "update/UpdateJob.h"
 
+#include "texts/TextCatalogue.h"
+
 #include "common/XmlDocument.h"
 
 #include <string>
@@ -88,4 +90,11 @@ void Compile_XML_Parameter_New_Boot(const Update_Job& job, const std::string& ex
     XmlDocument doc;
     Fill(doc, job);
     doc.Save_File(exe_dir + "/" + Update_Job_File_Name);
+}
+
+std::string Updater_Path(const std::string& exe_dir) { return exe_dir + "/Ethernet_Update"; }
+
+std::string Updater_Not_Started_Message(const std::string& exe_dir)
+{
+    return Text(4908) + Updater_Path(exe_dir);
 }

@@ -15,6 +15,12 @@ struct Update_Job {
     std::string project_dir;  // project folder holding bin/bank1.bin and bin/bank2.bin
 };
 
+// The updater program beside the programs in `exe_dir`, which reads the job.
+std::string Updater_Path(const std::string& exe_dir);
+
+// The message for an updater that could not be started, naming where it was expected.
+std::string Updater_Not_Started_Message(const std::string& exe_dir);
+
 // The whole job file: no declaration, no indentation.
 std::string Update_Job_Document(const Update_Job& job);
 
