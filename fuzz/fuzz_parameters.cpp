@@ -28,27 +28,13 @@ void Check(const ParameterSet& set, const std::string& path)
     if (failed && *message != Text(*failed)) std::abort();
 }
 
-// KNOWN LOSS, reported, not yet mended: Save_Parameters leaves a carriage return raw in element
-// text, and every XML reader turns CR LF and a lone CR into LF, so a certificate typed with
-// CR LF comes back with LF. Expected here until the writer escapes CR (as the settings writer
-// does); remove this then, and the target holds the writer to an exact round trip.
-std::string Known_Line_End_Loss(std::string text)
-{
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r') out += text[i];
-        else if (i + 1 == text.size() || text[i + 1] != '\n') out += '\n';
-    }
-    return out;
-}
-
 // The file the screen would write for these values reads back as the same values, but for
 // what XML cannot carry (which the writer replaces).
 void Round_Trip(const ParameterSet& set)
 {
     ParameterSet expected = set;
     for (Par p : All_Parameters())
-        expected.Set_Stored(p, Known_Line_End_Loss(Xml_Safe_Text(set.Stored(p))));
+        expected.Set_Stored(p, Xml_Safe_Text(set.Stored(p)));
     const std::string again_path = Fuzz_File("again.xml");
     Save_Parameters(set, again_path);
     ParameterSet again = Load_Parameters(again_path);

@@ -154,19 +154,7 @@ std::string Settings_Text(const AppSettings& settings)
     Add_Setting(sw, "enable_update", settings.enable_update ? "1" : "0");
     Add_Setting(sw, "enable_jump_field_tables", settings.enable_jump_field_tables ? "1" : "0");
     Add_Setting(sw, "Double_Click_Auto_Size", settings.Double_Click_Auto_Size ? "1" : "0");
-    // The writer leaves a carriage return in element text as it is, and every reader turns it
-    // into a line feed; as a character reference it comes back unchanged. The settings file
-    // holds no comments or instructions, so every raw CR here is element text.
-    std::string text = doc.To_String();
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '\r')
-            out += "&#13;";
-        else
-            out += c;
-    }
-    return out;
+    return doc.To_String();
 }
 
 void Save_Setting(const AppSettings& settings, const std::string& path)

@@ -84,7 +84,22 @@ std::string XmlDocument::To_String() const
 {
     std::ostringstream out;
     doc_.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return std::move(out).str();
+    // The writer leaves a carriage return in element text as it is, and every reader turns it
+    // into a line feed, so a certificate typed with CR LF would come back with LF; as a
+    // character reference it comes back unchanged. Our documents carry no comment, CDATA or
+    // instruction text with a CR of its own (a read file has its CRs turned into LF already),
+    // so every raw CR in the output is text we set.
+    std::string text = std::move(out).str();
+    if (text.find('\r') == std::string::npos) return text;
+    std::string escaped;
+    escaped.reserve(text.size() + 64);
+    for (char c : text) {
+        if (c == '\r')
+            escaped += "&#13;";
+        else
+            escaped += c;
+    }
+    return escaped;
 }
 
 void XmlDocument::Save_File(const std::string& path) const

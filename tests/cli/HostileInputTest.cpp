@@ -2,6 +2,7 @@
 // nested beyond reason and on files other tools wrote: every command ends, says what is wrong
 // and writes nothing it should not.
 #include "CliProgram.h"
+#include "Sanitizers.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -70,8 +71,12 @@ Run_Result Run_Guarded(const App_Folder& app, const std::string& args, const std
                                       Quoted(app.cli) + " " + args);
 }
 
-// Reading /dev/zero without end used to take all memory; 2 GB of address space is plenty.
-const std::string Memory_Guard = "ulimit -v 2097152; ";
+// Reading /dev/zero without end used to take all memory; 2 GB is plenty. An instrumented
+// program reserves terabytes of address space for its shadow memory, so there the sanitizer's
+// own limit on resident memory stands in for the limit on address space.
+const std::string Memory_Guard = Address_Sanitizer_Build
+                                     ? "export ASAN_OPTIONS=\"$ASAN_OPTIONS:hard_rss_limit_mb=2048\"; "
+                                     : "ulimit -v 2097152; ";
 
 std::string Nested(size_t depth, const std::string& inner)
 {

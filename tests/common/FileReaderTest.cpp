@@ -3,6 +3,7 @@
 #include "common/FileError.h"
 #include "common/FileReader.h"
 
+#include "Sanitizers.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,10 @@ TEST(ProjectFilePresent, PermissionDeniedIsAnErrorNotAnAbsence)
 
 TEST(ReadFile, RefusesWhatIsNoRegularFileWithoutBlocking)
 {
+    if (Address_Sanitizer_Build)
+        GTEST_SKIP() << "the child's address space cannot be capped under AddressSanitizer; the "
+                        "plain build runs this test, and the command-line tests read the same "
+                        "files under a memory limit in both builds";
     TempDir dir;
     int i = 0;
     for (const Hostile& h : Hostile_Files) {

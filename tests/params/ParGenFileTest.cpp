@@ -143,6 +143,9 @@ TEST(ParGenFile, SavedValuesReadBackUnchanged)
     TempDir dir;
     ParameterSet set = ParameterSet::Defaults();
     set.Set_Text(Par::TLS_Server_Auth_Certificate, "-----BEGIN-----\nAB<&>\"'\n-----END-----\n");
+    // Line ends exactly as typed: a CR LF certificate and a lone CR must not turn into LF.
+    set.Set_Text(Par::TLS_Client_Auth_Key, "-----BEGIN KEY-----\r\nQUJD\r\n-----END KEY-----\r\n");
+    set.Set_Text(Par::MQTT_Will_Message, "a\rb");
     set.Set_Text(Par::WiFi_SSID, " Caffè ");
     set.Set_Text(Par::Ethernet_IP1, "");
     set.Set_Flag(Par::WiFi_IP_Auto, true);
