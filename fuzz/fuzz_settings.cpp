@@ -1,5 +1,5 @@
 // Any bytes as the settings file. Whatever was read must come back unchanged through a save.
-#include "app/AppSettings.h"
+#include "common/AppSettings.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "app/MakerPages.h"
 
-#include "app/ProductIdentity.h"
+#include "common/ProductIdentity.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,5 @@
 #include "app/ProjectFolders.h"
 
-#include "app/ProjectWorkspace.h"
 #include "common/FileReader.h"
 
 #include <algorithm>
@@ -38,11 +37,6 @@ std::vector<std::string> Folder_Names(const std::string& dir)
 }
 
 }  // namespace
-
-bool Unsafe_Project_Name(const std::string& name)
-{
-    return name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos;
-}
 
 namespace {
 

@@ -1,6 +1,8 @@
 #pragma once
 // The rules of step 1: which names may become a project, how a project folder is made, which
 // folders count as projects and how a name is found among them.
+#include "common/ProjectWorkspace.h"
+
 #include <string>
 #include <vector>
 
@@ -22,10 +24,6 @@ int Message_Id(New_Project_Result result);
 // will not take. Nothing is created on a refusal. A `bin` folder that cannot be made is not an
 // error: the update step reports it when it writes there.
 New_Project_Result Create_Project_Folder(const std::string& projects_dir, const std::string& name);
-
-// True for "." and ".." and for names holding "/" or "\": as a project they would leave or alias
-// the projects folder.
-bool Unsafe_Project_Name(const std::string& name);
 
 // True for a name every common file system takes, so the project folder can travel: not blank
 // only, not ending with a blank or a dot, no control character, none of < > : " | ? *, and no
@@ -52,8 +50,6 @@ int Active_Project_Entry(const std::vector<std::string>& names, const std::strin
 // The project name in `project_dir`, the part after `projects_dir` and the separator; empty when
 // `project_dir` does not lie directly in `projects_dir` (no project active).
 std::string Project_Name_Of(const std::string& projects_dir, const std::string& project_dir);
-
-class ProjectWorkspace;
 
 // Makes `name` the active project (no project when the name is empty) and rebuilds the project
 // file paths. The folder's existence is not checked: the caller has just made or listed it.

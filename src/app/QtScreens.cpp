@@ -1,11 +1,11 @@
 #include "app/QtScreens.h"
 
-#include "app/ProjectWorkspace.h"
 #include "app/TFAbout.h"
-#include "app/TFSoftOptions.h"
 #include "app/TFNew_Project.h"
 #include "app/TFOpenConf.h"
 #include "app/TFQuorvexoFirmWare.h"
+#include "app/TFSoftOptions.h"
+#include "common/ProjectWorkspace.h"
 #include "dmx/TFDMXDefVal.h"
 #include "params/TFParGen.h"
 #include "topics/TFMQTT_Set_Topic.h"

@@ -1,8 +1,8 @@
 #include "app/TFAbout.h"
 
 #include "app/MakerPages.h"
-#include "app/ProductIdentity.h"
-#include "app/QtModal.h"
+#include "common/ProductIdentity.h"
+#include "common/QtModal.h"
 #include "common/QtScreenLook.h"
 
 #include <QDesktopServices>

@@ -1,11 +1,11 @@
 #include "app/TFNew_Project.h"
 
-#include "app/ProductIdentity.h"
 #include "app/ProjectFolders.h"
-#include "app/ProjectWorkspace.h"
-#include "app/QtModal.h"
-#include "common/QtScreenLook.h"
 #include "common/Messages.h"
+#include "common/ProductIdentity.h"
+#include "common/ProjectWorkspace.h"
+#include "common/QtModal.h"
+#include "common/QtScreenLook.h"
 #include "texts/TextCatalogue.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "app/TFOpenConf.h"
 
-#include "app/ProductIdentity.h"
 #include "app/ProjectFolders.h"
-#include "app/ProjectWorkspace.h"
-#include "app/QtModal.h"
+#include "common/ProductIdentity.h"
+#include "common/ProjectWorkspace.h"
+#include "common/QtModal.h"
 #include "common/QtScreenLook.h"
 #include "texts/TextCatalogue.h"
 

@@ -1,11 +1,7 @@
 #include "app/TFQuorvexoFirmWare.h"
 
 #include "app/MakerPages.h"
-#include "app/ProductIdentity.h"
-#include "app/ProgramStarter.h"
 #include "app/ProjectFolders.h"
-#include "app/ProjectWorkspace.h"
-#include "common/QtScreenLook.h"
 #include "app/QtScreens.h"
 #include "app/TFAbout.h"
 #include "app/TFNew_Project.h"
@@ -15,13 +11,17 @@
 #include "common/FileError.h"
 #include "common/FileWriter.h"
 #include "common/Messages.h"
-#include "image/ImageCompiler.h"
+#include "common/ProductIdentity.h"
+#include "common/ProgramStarter.h"
+#include "common/ProjectWorkspace.h"
+#include "common/QtScreenLook.h"
 #include "dmx/TFDMXDefVal.h"
+#include "image/ImageCompiler.h"
 #include "params/TFParGen.h"
+#include "texts/TextCatalogue.h"
 #include "topics/TFMQTT_Set_Topic.h"
 #include "topics/TFTopicTemplate.h"
 #include "update/TFBoot.h"
-#include "texts/TextCatalogue.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>

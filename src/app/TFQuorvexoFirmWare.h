@@ -2,8 +2,8 @@
 // The main screen: leads the user through the numbered steps, shows the active project and keeps
 // the application settings. One instance lives for the whole run; the screens it opens learn what
 // they need of it (settings, the language change) when they are attached.
-#include "app/AppSettings.h"
-#include "app/ProgramStarter.h"
+#include "common/AppSettings.h"
+#include "common/ProgramStarter.h"
 
 #include <QTimer>
 #include <chrono>

@@ -1,12 +1,12 @@
 #include "app/TFSoftOptions.h"
 
-#include "app/AppSettings.h"
 #include "app/LanguageList.h"
 #include "app/MakerPages.h"
-#include "app/ProductIdentity.h"
-#include "app/QtModal.h"
 #include "app/VersionCheck.h"
+#include "common/AppSettings.h"
 #include "common/Messages.h"
+#include "common/ProductIdentity.h"
+#include "common/QtModal.h"
 #include "common/QtScreenLook.h"
 #include "texts/TextCatalogue.h"
 

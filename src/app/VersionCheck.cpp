@@ -1,7 +1,7 @@
 #include "app/VersionCheck.h"
 
 #include "app/MakerPages.h"
-#include "app/ProductIdentity.h"
+#include "common/ProductIdentity.h"
 #include "common/TextRules.h"
 
 #include <algorithm>

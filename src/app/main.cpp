@@ -1,11 +1,11 @@
 // cfg5210: the configurator. Creates every screen once, shows the main screen and runs until it
 // closes.
-#include "app/ProductIdentity.h"
-#include "app/ProgramStarter.h"
-#include "app/ProjectWorkspace.h"
 #include "app/QtCloseOnSignal.h"
 #include "app/QtScreens.h"
 #include "app/TFQuorvexoFirmWare.h"
+#include "common/ApplicationFolder.h"
+#include "common/ProductIdentity.h"
+#include "common/ProgramStarter.h"
 #include "common/QtMessageBoxes.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "cli/ConfiguratorLanguage.h"
 
-#include "app/AppSettings.h"
-#include "app/ProjectWorkspace.h"
+#include "common/ApplicationFolder.h"
+#include "common/AppSettings.h"
 #include "texts/TextCatalogue.h"
 
 void Load_Configurator_Language()

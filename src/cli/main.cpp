@@ -1,5 +1,4 @@
 // cfg5210-cli: the configurator's command-line companion for scripted commissioning.
-#include "app/ProductIdentity.h"
 #include "cli/BuildCommand.h"
 #include "cli/CheckCommand.h"
 #include "cli/CliMessages.h"
@@ -7,6 +6,7 @@
 #include "cli/PingCommand.h"
 #include "cli/TopicsCommand.h"
 #include "cli/UpdateCommand.h"
+#include "common/ProductIdentity.h"
 
 #include <algorithm>
 #include <cstdio>

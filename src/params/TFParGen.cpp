@@ -1,7 +1,7 @@
 #include "params/TFParGen.h"
 
-#include "app/ProductIdentity.h"
-#include "app/QtModal.h"
+#include "common/ProductIdentity.h"
+#include "common/QtModal.h"
 #include "common/FileError.h"
 #include "common/Messages.h"
 #include "common/QtCollapsiblePanel.h"

@@ -1,7 +1,7 @@
 #include "topics/TFTopicTemplate.h"
 
-#include "app/ProductIdentity.h"
-#include "app/QtModal.h"
+#include "common/ProductIdentity.h"
+#include "common/QtModal.h"
 #include "common/QtScreenLook.h"
 #include "texts/TextCatalogue.h"
 

@@ -1,7 +1,7 @@
 // A stand-in for the maker's updater program, for machines where it is not installed: it reads
 // the job the configurator wrote beside it, checks it and shows what would be sent. It sends
 // nothing. The exit code tells a script whether the job is sound (0) or not (1).
-#include "app/ProjectWorkspace.h"
+#include "common/ApplicationFolder.h"
 #include "update/UpdateJob.h"
 #include "update/UpdateJobCheck.h"
 #include "updater/ReportText.h"

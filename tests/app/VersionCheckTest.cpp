@@ -1,7 +1,7 @@
 #include "app/VersionCheck.h"
 
 #include "app/MakerPages.h"
-#include "app/ProductIdentity.h"
+#include "common/ProductIdentity.h"
 
 #include <arpa/inet.h>
 #include <atomic>

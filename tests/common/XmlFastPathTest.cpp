@@ -1,12 +1,12 @@
 // The files the product writes itself must pass the quick check, or every load of them pays for
 // the strict reader again. Texts with every character that needs care are written through the
 // real writers.
-#include "app/AppSettings.h"
+#include "common/AppSettings.h"
 #include "common/FileWriter.h"
 #include "common/XmlDocument.h"
 #include "common/XmlQuickCheck.h"
-#include "params/ParGenFile.h"
 #include "params/ParameterSet.h"
+#include "params/ParGenFile.h"
 
 #include "TempDir.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // Starts the configurator's screens in a temporary application folder, records the messages they
 // show and works their dialogs through the modal runner instead of a nested event loop.
-#include "app/QtModal.h"
 #include "app/QtScreens.h"
 #include "app/TFQuorvexoFirmWare.h"
+#include "common/QtModal.h"
 #include "common/XmlDocument.h"
 
 #include "MessageRecorder.h"

@@ -1,15 +1,15 @@
 #include "AppFixture.h"
 
-#include "app/ProjectWorkspace.h"
-#include "app/ProductIdentity.h"
 #include "app/TFNew_Project.h"
 #include "app/TFOpenConf.h"
+#include "common/ProductIdentity.h"
+#include "common/ProjectWorkspace.h"
 #include "dmx/TFDMXDefVal.h"
 #include "params/TFParGen.h"
+#include "texts/TextCatalogue.h"
 #include "topics/TFMQTT_Set_Topic.h"
 #include "topics/TFTopicTemplate.h"
 #include "update/EchoClient.h"
-#include "texts/TextCatalogue.h"
 
 #include <QApplication>
 #include <QDesktopServices>

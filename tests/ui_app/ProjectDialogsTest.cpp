@@ -1,8 +1,8 @@
 #include "AppFixture.h"
 
-#include "app/ProjectWorkspace.h"
 #include "app/TFNew_Project.h"
 #include "app/TFOpenConf.h"
+#include "common/ProjectWorkspace.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,5 +1,5 @@
-#include "app/AppSettings.h"
 #include "app/TFSoftOptions.h"
+#include "common/AppSettings.h"
 #include "texts/TextCatalogue.h"
 
 #include "MessageRecorder.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The topic editor and its template dialog on a project folder of their own, shown without a
 // modal loop; dialogs the editor opens modally are handed to `Drive`.
-#include "app/AppSettings.h"
-#include "app/QtModal.h"
+#include "common/AppSettings.h"
 #include "common/QtEditTable.h"
+#include "common/QtModal.h"
 #include "common/QtTableModel.h"
 #include "topics/TFMQTT_Set_Topic.h"
 #include "topics/TFTopicTemplate.h"

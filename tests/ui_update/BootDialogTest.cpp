@@ -1,7 +1,7 @@
-#include "app/AppSettings.h"
-#include "app/ProjectWorkspace.h"
-#include "app/QtModal.h"
+#include "common/AppSettings.h"
 #include "common/FileWriter.h"
+#include "common/ProjectWorkspace.h"
+#include "common/QtModal.h"
 #include "update/TFBoot.h"
 
 #include "MessageRecorder.h"

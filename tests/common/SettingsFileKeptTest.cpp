@@ -1,6 +1,6 @@
 // A settings file that is there but gives no settings is never lost to the next save: it is
 // moved (or, when damaged, copied) to Quorvex.xml.bad, or left where it is and never replaced.
-#include "app/AppSettings.h"
+#include "common/AppSettings.h"
 #include "common/FileError.h"
 
 #include "TempDir.h"

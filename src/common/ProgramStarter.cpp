@@ -1,4 +1,4 @@
-#include "app/ProgramStarter.h"
+#include "common/ProgramStarter.h"
 
 #include <cerrno>
 #include <spawn.h>

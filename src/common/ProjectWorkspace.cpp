@@ -1,11 +1,9 @@
-#include "app/ProjectWorkspace.h"
+#include "common/ProjectWorkspace.h"
 
-#include "app/ProjectFolders.h"
 #include "common/FileWriter.h"
 
 #include <stdexcept>
 #include <sys/stat.h>
-#include <unistd.h>
 
 const std::array<const char*, 25> ProjectWorkspace::File_Names = {
     "ParGen.xml",
@@ -56,6 +54,11 @@ void ProjectWorkspace::Init(const std::string& exe_dir)
     Language_Dir = Owned_Folder(exe_dir, "LANGUAGE");
 }
 
+bool Unsafe_Project_Name(const std::string& name)
+{
+    return name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos;
+}
+
 void ProjectWorkspace::Decide_Active_Project()
 {
     // A remembered name such as ".." would make a folder outside PROJECTS the project.
@@ -76,17 +79,6 @@ const std::string& ProjectWorkspace::File(const std::string& name) const
     for (size_t i = 0; i < File_Names.size(); ++i)
         if (name == File_Names[i]) return paths_[i];
     throw std::invalid_argument("Not a project file: " + name);
-}
-
-std::string Executable_Dir()
-{
-    std::string buf(4096, '\0');
-    ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
-    if (n <= 0 || static_cast<size_t>(n) >= buf.size()) return ".";
-    buf.resize(static_cast<size_t>(n));
-    size_t slash = buf.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : buf.substr(0, slash);
 }
 
 ProjectWorkspace& Workspace()

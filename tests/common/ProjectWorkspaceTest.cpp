@@ -1,4 +1,5 @@
-#include "app/ProjectWorkspace.h"
+#include "common/ApplicationFolder.h"
+#include "common/ProjectWorkspace.h"
 
 #include "TempDir.h"
 

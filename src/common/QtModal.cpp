@@ -1,4 +1,4 @@
-#include "app/QtModal.h"
+#include "common/QtModal.h"
 
 #include <QDialog>
 

@@ -33,8 +33,9 @@ private:
     std::array<std::string, 25> paths_;
 };
 
-// The folder of the running executable, without a trailing separator.
-std::string Executable_Dir();
+// True for "." and ".." and for names holding "/" or "\": as a project they would leave or alias
+// the projects folder.
+bool Unsafe_Project_Name(const std::string& name);
 
 // The process-wide values of the running configurator.
 ProjectWorkspace& Workspace();
