@@ -5,6 +5,8 @@
 #include "common/FileWriter.h"
 #include "common/XmlDocument.h"
 #include "dmx/DmxEditor.h"
+#include "image/DeviceValueChanges.h"
+#include "params/ParGenFile.h"
 #include "params/ParameterFileCheck.h"
 #include "topics/TopicEditor.h"
 
@@ -75,6 +77,20 @@ void Warn_If_Values_Are_Hidden(const std::string& path)
     }
 }
 
+// Values the device would receive other than they read, named by their element; the screen's
+// OK asks about the same values.
+void Warn_Of_Changed_Values(const std::string& dir)
+{
+    try {
+        for (const Device_Value_Change& change :
+             Device_Value_Changes(Load_Parameters(dir + "/ParGen.xml")))
+            std::fprintf(stderr, "warning: ParGen.xml: %s\n",
+                         Device_Value_Change_Text(change, Info(change.field).name).c_str());
+    } catch (const FileError&) {
+        // The parameter check has already said why the file cannot be read.
+    }
+}
+
 }  // namespace
 
 int Run_Check(const std::string& dir)
@@ -92,5 +108,6 @@ int Run_Check(const std::string& dir)
         }
         Warn_If_Values_Are_Hidden(dir + "/" + editor.file);
     }
+    Warn_Of_Changed_Values(dir);
     return status;
 }

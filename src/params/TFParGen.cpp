@@ -7,8 +7,11 @@
 #include "common/QtCollapsiblePanel.h"
 #include "common/QtCollapsiblePanelGroup.h"
 #include "common/QtScreenLook.h"
+#include "common/QtShowToggle.h"
+#include "image/DeviceValueChanges.h"
 #include "params/ParGenFile.h"
 #include "params/ParameterChecks.h"
+#include "params/QtBrokerTestButton.h"
 #include "params/QtMultiLineBox.h"
 #include "texts/TextCatalogue.h"
 
@@ -37,6 +40,8 @@ constexpr int Button_Height = 28;
 constexpr int Button_Y = 6;
 constexpr int OK_Right = Client_Width - 217;      // buttons keep their distance to the right edge
 constexpr int Cancel_Right = Client_Width - 335;
+constexpr int Text_Values_Changed = 4912;
+constexpr int Text_Save_Anyway = 4915;
 
 struct Panel_Spec {
     Panel panel;
@@ -140,6 +145,20 @@ const Fixed_List& Fixed_Lists(int k)
 }
 constexpr int Fixed_List_Count = 3;
 
+// Fields that hold a password, and the name of the button that shows it.
+struct Secret_Field {
+    Row row;
+    const char* toggle_name;
+};
+
+const Secret_Field Secret_Fields[] = {
+    {Row::MQTT_Password, "Btn_Show_MQTT_Password"},
+    {Row::WiFi_Password, "Btn_Show_WiFi_Password"},
+    {Row::TLS_Client_Cert_Key_Pass, "Btn_Show_TLS_Client_Cert_Key_Pass"},
+};
+constexpr int Text_Show_Password = 4916;
+constexpr int Text_Hide_Password = 4917;
+
 // Only these controls change which rows are shown; the gateway and DNS boxes show their octets
 // either way.
 const Row Change_Triggers[] = {Row::WiFi_Type, Row::WiFi_Secure_Type};
@@ -156,6 +175,14 @@ const std::vector<Row> Dot_Chains[] = {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString Q_Text(int id) { return Q(Text(id)); }
+
+QtShowToggle* Show_Toggle(QWidget* field)
+{
+    for (auto* toggle : field->parentWidget()->findChildren<QtShowToggle*>(
+             QString(), Qt::FindDirectChildrenOnly))
+        if (toggle->Field() == field) return toggle;
+    return nullptr;
+}
 
 Par Next(Par p, int k) { return static_cast<Par>(static_cast<int>(p) + k); }
 
@@ -194,6 +221,9 @@ TFParGen::TFParGen(QWidget* parent) : QDialog(parent)
     L_SW_Desc = screen.title.desc;
     Build_Panels();
     Build_Buttons();
+    Btn_Test_Connection = new QtBrokerTestButton(Row_Widgets(Row::MQTT_Clean_Session).check,
+                                                 [this] { return Read_Fields(); });
+    Btn_Test_Connection->installEventFilter(this);  // the wheel scrolls the group over it too
     layout->addWidget(CPG, 1);
     layout->addWidget(P_Button);
 
@@ -244,8 +274,29 @@ void TFParGen::Build_Panels()
             }
         dot_chains_.push_back(octets);
     }
+    Build_Show_Toggles();
     // The wheel over the group scrolls the group, also above a list or an edit.
     for (QWidget* w : CPG->findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+// Passwords are hidden until the user asks to see them.
+void TFParGen::Build_Show_Toggles()
+{
+    for (const Secret_Field& secret : Secret_Fields) {
+        QWidget* field = Row_Widgets(secret.row).fields[0];
+        QtShowToggle* toggle;
+        if (auto* box = qobject_cast<QtMultiLineBox*>(field)) {
+            toggle = new QtShowToggle(box, [box](bool shown) { box->Set_Masked(!shown); });
+            box->Reserve_Right(QtShowToggle::Size);
+        } else {
+            auto* edit = qobject_cast<QLineEdit*>(field);
+            toggle = new QtShowToggle(edit, [edit](bool shown) {
+                edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+            });
+            edit->setTextMargins(0, 0, QtShowToggle::Size, 0);
+        }
+        toggle->setObjectName(secret.toggle_name);
+    }
 }
 
 void TFParGen::Build_Buttons()
@@ -300,6 +351,7 @@ void TFParGen::Set_Lang()
     Btn_OK->setToolTip(Q_Text(404));
     Btn_Cancel->setText(Q_Text(403));
     Btn_Cancel->setToolTip(Q_Text(405));
+    Btn_Test_Connection->Set_Lang();
     for (const Row_Spec& entry : Row_Specs) {
         const QtParamRow& r = Row_Widgets(entry.row);
         if (r.label) r.label->setText(Q_Text(entry.caption));
@@ -310,6 +362,9 @@ void TFParGen::Set_Lang()
             for (int k = 0; k < 4; ++k) r.fields[k]->setToolTip(Q_Text(entry.octet_hint + k));
         if (r.label) r.label->adjustSize();
     }
+    for (const Secret_Field& secret : Secret_Fields)
+        Show_Toggle(Row_Widgets(secret.row).fields[0])
+            ->Set_Hints(Q_Text(Text_Show_Password), Q_Text(Text_Hide_Password));
     for (const Catalogue_List& list : Catalogue_Lists) {
         auto* box = qobject_cast<QComboBox*>(Row_Widgets(list.row).fields[0]);
         box->clear();
@@ -347,7 +402,11 @@ void TFParGen::Chain_Panel(Panel panel, const Panel_Layout& layout, std::vector<
     for (const Row_Place& place : rows) {
         const QtParamRow& r = Row_Widgets(place.row);
         if (r.check) chain.push_back(r.check);
-        chain.insert(chain.end(), r.fields.begin(), r.fields.end());
+        if (place.row == Row::MQTT_Clean_Session) chain.push_back(Btn_Test_Connection);
+        for (QWidget* field : r.fields) {
+            chain.push_back(field);
+            if (auto* toggle = Show_Toggle(field)) chain.push_back(toggle);
+        }
     }
 }
 
@@ -410,6 +469,11 @@ void TFParGen::Btn_OKClick()
         if (std::optional<Par> field = Checked_Field(*failed)) Go_To_Field(*field);
         return;
     }
+    const std::vector<Device_Value_Change> changes = Device_Value_Changes(set);
+    if (!changes.empty() && !App_Messages().Confirm(Changes_Question(changes))) {
+        Go_To_Field(changes.front().field);
+        return;
+    }
     try {
         Save_Parameters(set, path_);
     } catch (const FileError& e) {
@@ -417,6 +481,25 @@ void TFParGen::Btn_OKClick()
         return;
     }
     accept();
+}
+
+// The caption the screen shows for the field of `par`; octets are named by their row and number.
+std::string TFParGen::Caption_Of(Par par) const
+{
+    for (const Row_Spec& entry : Row_Specs) {
+        const int k = static_cast<int>(par) - static_cast<int>(entry.value);
+        if (k == 0 || (entry.octet_hint && k > 0 && k < 4))
+            return Text(entry.caption) + (entry.octet_hint ? " (" + std::to_string(k + 1) + ")" : "");
+    }
+    return Info(par).name;
+}
+
+std::string TFParGen::Changes_Question(const std::vector<Device_Value_Change>& changes) const
+{
+    std::string text = Text(Text_Values_Changed);
+    for (const Device_Value_Change& change : changes)
+        text += "\n" + Device_Value_Change_Text(change, Caption_Of(change.field));
+    return text + "\n\n" + Text(Text_Save_Anyway);
 }
 
 // After a failed check the user lands in the field to mend: its panel opens, the group scrolls

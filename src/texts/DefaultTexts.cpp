@@ -500,6 +500,52 @@ constexpr DefaultText Table[] = {
     {4910, "What the settings file held is kept as: "},
     {4911, "The settings file is left as it is, and the settings of this session will not be saved "
            "over it."},
+    {4912, "These values will reach the device changed:"},
+    {4913, " is not a whole number; the device gets "},
+    {4914, " does not fit the device's field; the device gets "},
+    {4915, "Save anyway? No takes you back to the first of these fields."},
+    {4916, "Show the password"},
+    {4917, "Hide the password"},
+
+    // Broker connection test (4930..4959)
+    {4930, "Test Connection"},
+    {4931, "Connect to the broker with the values on the screen, as the device will, without "
+           "saving them"},
+    {4932, "The broker accepted the connection."},
+    {4933, "The test was cancelled."},
+    {4934, "Stage reached: "},
+    {4935, "server name resolved"},
+    {4936, "TCP connection made"},
+    {4937, "TLS session established"},
+    {4938, "MQTT connection accepted"},
+    {4939, "The broker's certificate was not verified, because Server Authentication is off."},
+    {4940, "The Server URL is empty."},
+    {4941, "The Server Port must be a whole number from 1 to 65535."},
+    {4942, "The will cannot be sent: its topic must not be empty nor hold + or #, and its QoS "
+           "must be 0, 1 or 2."},
+    {4943, "A password without a user name cannot be sent: MQTT 3.1.1 does not allow it."},
+    {4944, "This field holds no PEM text that can be read: "},
+    {4945, "The Client Key Password is wrong or missing: the key cannot be opened."},
+    {4946, "The Client Key does not belong to the Client Certificate."},
+    {4947, "The server name could not be resolved to an address."},
+    {4948, "Nothing accepts connections at that address and port (connection refused)."},
+    {4949, "The broker did not answer in time."},
+    {4950, "The broker's certificate is not signed by the project's Server Certificate (not "
+           "trusted)."},
+    {4951, "The broker's certificate does not name the Server URL (name mismatch)."},
+    {4952, "The broker's certificate has expired or is not valid yet."},
+    {4953, "The broker refused the client certificate (missing, or not signed by a CA it trusts)."},
+    {4954, "The connection failed: "},
+    {4955, "The broker refused the protocol version (MQTT 3.1.1)."},
+    {4956, "The broker does not accept the Client ID (an empty Client ID needs Clean Session)."},
+    {4957, "The broker is unavailable at the moment."},
+    {4958, "The broker refused the user name or password."},
+    {4959, "The broker refused the connection: not authorised (check the user name, the password "
+           "and the broker's access rules)."},
+
+    // Workspace (4960..4979)
+    {4960, "The workspace folder cannot be created or written to, so projects and settings "
+           "cannot be saved:"},
 };
 
 }  // namespace

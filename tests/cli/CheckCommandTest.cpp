@@ -77,6 +77,34 @@ TEST(CheckCommand, MessageComesInTheConfiguratorsLanguage)
     EXPECT_EQ(r.out, "ParGen.xml: Porta WiFi errata\n");
 }
 
+// Installed for every user: the settings are the user's, in their workspace; the language files
+// ship with the programs, and a user's own file of the same name wins. A check creates nothing.
+TEST(CheckCommand, InstalledCopyTakesTheLanguageFromTheUsersWorkspace)
+{
+    App_Folder app;
+    app.Write("per-user-workspace", "");
+    app.Write("LANGUAGE/Italiano.lng", "STR 608 = Porta WiFi errata (fornita)\r\n");
+    app.Write("Quorvex.xml", "<Conf_Settings><lastlang><language>Deutsch</language></lastlang>"
+                             "</Conf_Settings>");  // beside the programs: not read any more
+    TempDir project;
+    project.Write("ParGen.xml", "<Par_Gen><WiFi_Port>10000</WiFi_Port></Par_Gen>");
+    TempDir home;
+    const std::string work = ".local/share/cfg5210/";
+    home.Write(work + "Quorvex.xml", "<Conf_Settings><lastlang><language>Italiano</language>"
+                                     "</lastlang></Conf_Settings>");
+    const std::string run = "-u XDG_DATA_HOME HOME=" + Quoted(home.path) + " " + Quoted(app.cli) +
+                            " check " + Quoted(project.path);
+
+    Run_Result shipped = Run_Program("/usr/bin/env", run);
+    EXPECT_EQ(shipped.status, 1);
+    EXPECT_EQ(shipped.out, "ParGen.xml: Porta WiFi errata (fornita)\n");
+
+    home.Write(work + "LANGUAGE/Italiano.lng", "STR 608 = Porta WiFi errata (mia)\r\n");
+    Run_Result own = Run_Program("/usr/bin/env", run);
+    EXPECT_EQ(own.out, "ParGen.xml: Porta WiFi errata (mia)\n");
+    EXPECT_FALSE(std::filesystem::exists(home.File(work + "PROJECTS")));
+}
+
 TEST(CheckCommand, BrokenFileIsReportedAndLeftAlone)
 {
     App_Folder app;
@@ -208,5 +236,27 @@ TEST(CheckCommand, DMXValuesAreCheckedOverTheProjectsChannels)
         Run_Result r = Run_Program(app.cli, "check " + Quoted(project.path));
         EXPECT_EQ(r.out, c.out);
         EXPECT_EQ(r.status, c.out.empty() ? 0 : 1);
+    }
+}
+
+// Values the device would receive changed are warnings: they never change the exit status.
+TEST(CheckCommand, WarnsOfValuesTheDeviceReceivesChanged)
+{
+    App_Folder app;
+    TempDir project;
+    ParameterSet set = ParameterSet::Defaults();
+    set.Set_Text(Par::MQTT_Server_Port, "8883x");
+    set.Set_Text(Par::MQTT_Keep_Alive, "99999");
+    for (const char* poll : {"0", ""}) {  // passing, then failing at the poll time
+        SCOPED_TRACE(poll);
+        set.Set_Text(Par::NTP_Poll_Time, poll);
+        Save_Parameters(set, project.File("ParGen.xml"));
+        Run_Result r = Run_Program(app.cli, "check '" + project.path + "'");
+        EXPECT_EQ(r.status, *poll ? 0 : 1);
+        EXPECT_EQ(r.err,
+                  "warning: ParGen.xml: MQTT_Server_Port: \"8883x\" is not a whole number; the "
+                  "device gets 1883.\n"
+                  "warning: ParGen.xml: MQTT_Keep_Alive: \"99999\" does not fit the device's "
+                  "field; the device gets 34463.\n");
     }
 }

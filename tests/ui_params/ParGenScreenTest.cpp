@@ -266,3 +266,29 @@ TEST_F(ParGenScreen, AFailedCheckTakesTheUserToTheField)
     EXPECT_FALSE(Shown("E_WiFi_DHCP_First_IP1"));
     EXPECT_NE(QApplication::focusWidget(), Find("E_WiFi_DHCP_First_IP1"));
 }
+
+// Values the device would receive changed are named before saving; No goes back to the first.
+TEST_F(ParGenScreen, OkAsksAboutValuesTheDeviceReceivesChanged)
+{
+    Open();
+    Type("E_NTP_Poll_Time", "0");
+    Type("E_MQTT_Server_Port", "8883x");
+    Type("E_MQTT_Keep_Alive", "99999");
+    Panel("CP_MQTT")->Set_Collapsed(true);
+    QApplication::setActiveWindow(&screen);
+    Click("Btn_OK");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, "confirm");
+    EXPECT_EQ(messages.Last(), Text(4912) + "\n" + Text(431) + ": \"8883x\"" + Text(4913) +
+                                   "1883.\n" + Text(435) + ": \"99999\"" + Text(4914) +
+                                   "34463.\n\n" + Text(4915));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(Panel("CP_MQTT")->Is_Collapsed());
+    EXPECT_EQ(QApplication::focusWidget(), Find("E_MQTT_Server_Port"));
+    EXPECT_TRUE(screen.isVisible());
+
+    messages.answers = {true};
+    Click("Btn_OK");
+    EXPECT_EQ(screen.result(), QDialog::Accepted);
+    EXPECT_EQ(Load_Parameters(path).Get_Text(Par::MQTT_Server_Port), "8883x");
+}
