@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
   libxml2-utils
+  appstream desktop-file-utils dpkg-dev file
 )
 
 missing=()

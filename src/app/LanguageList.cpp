@@ -1,7 +1,5 @@
 #include "app/LanguageList.h"
 
-#include "common/FileWriter.h"
-
 #include <algorithm>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -24,17 +22,20 @@ bool Is_Language_File(const std::string& dir, const std::string& name)
 
 }  // namespace
 
-std::vector<std::string> Create_Lang_List(const std::string& language_dir)
+std::vector<std::string> Create_Lang_List(const Language_Folders& folders)
 {
     std::vector<std::string> list;
-    DIR* dir = opendir(language_dir.c_str());
-    if (!dir) return list;
-    while (dirent* entry = readdir(dir))
-        if (Is_Language_File(language_dir, entry->d_name)) list.emplace_back(entry->d_name);
-    closedir(dir);
+    for (const std::string& language_dir : folders.In_Order()) {
+        DIR* dir = opendir(language_dir.c_str());
+        if (!dir) continue;
+        while (dirent* entry = readdir(dir))
+            if (Is_Language_File(language_dir, entry->d_name)) list.emplace_back(entry->d_name);
+        closedir(dir);
+    }
     std::sort(list.begin(), list.end(), [](const std::string& a, const std::string& b) {
-        return Lower(a) < Lower(b);
+        return Lower(a) < Lower(b) || (Lower(a) == Lower(b) && a < b);
     });
+    list.erase(std::unique(list.begin(), list.end()), list.end());
     return list;
 }
 
@@ -56,9 +57,8 @@ std::vector<std::string> Lang_Page(const std::vector<std::string>& list, int pag
     return {list.begin() + static_cast<long>(first), list.begin() + static_cast<long>(last)};
 }
 
-std::string Flag_For(const std::string& language_dir, const std::string& name)
+std::string Flag_For(const Language_Folders& folders, const std::string& name)
 {
-    for (const std::string& file : {name + ".bmp", std::string("DefaultFlag.bmp")})
-        if (File_Exists(language_dir + "/" + file)) return language_dir + "/" + file;
-    return {};
+    std::string flag = folders.Find(name + ".bmp");
+    return flag.empty() ? folders.Find("DefaultFlag.bmp") : flag;
 }

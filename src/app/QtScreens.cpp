@@ -27,7 +27,7 @@ QtScreens::QtScreens(const std::string& app_dir)
     FMQTT_Set_Topic->Attach(FTopicTemplate.get(), &FQuorvexoFirmWare->Settings());
     FDMXDefVal->Attach(&FQuorvexoFirmWare->Settings());
     FBoot->Attach(&FQuorvexoFirmWare->Settings());
-    FSoftOptions->Attach(&FQuorvexoFirmWare->Settings(), Workspace().Language_Dir);
+    FSoftOptions->Attach(&FQuorvexoFirmWare->Settings(), Workspace().Languages);
     FSoftOptions->Change_Language = [main = FQuorvexoFirmWare.get()] { main->Change_Language(); };
     FQuorvexoFirmWare->Attach_Screens(this);
 }

@@ -37,6 +37,7 @@ namespace {
 constexpr int Text_Settings_Unread = 4909;
 constexpr int Text_Settings_Kept_As = 4910;
 constexpr int Text_Settings_Left = 4911;
+constexpr int Text_Workspace_Unusable = 4960;
 
 constexpr int Client_Width = 694;
 constexpr int CreateBin_Top = 288;
@@ -60,17 +61,18 @@ TFQuorvexoFirmWare::TFQuorvexoFirmWare(const std::string& app_dir)
 {
     Lay_Out();
     ProjectWorkspace& ws = Workspace();
-    ws.Init(app_dir);
+    workspace_trouble_ = ws.Init(Workspace_Layout::Decide(app_dir, Process_Environment()));
     ws.Active_Project_Name.clear();
     Load_Settings_File();
     Apply_Timer_Rule();
     setWindowTitle(Title_Text);
     Set_Label_Text(L_SW_Code, SW_Code);
     Set_Label_Text(L_SW_Desc, SW_Desc);
-    Load_Language(Texts(), ws.Language_Dir, settings_.Language_Name);
+    Load_Language(Texts(), ws.Languages, settings_.Language_Name);
     ws.Decide_Active_Project();
     Set_Lang();
     Set_Files();
+    Warn_About_Workspace();
     Warn_About_Settings_File();
 }
 
@@ -80,14 +82,21 @@ void TFQuorvexoFirmWare::Load_Settings_File()
 {
     ProjectWorkspace& ws = Workspace();
     // Never fails: a file that gives no settings gives the defaults, and is kept (see trouble).
-    Loaded_Settings loaded = Load_Setting_With_Trouble(ws.Settings_Path());
+    Loaded_Settings loaded = Load_Setting_With_Trouble(ws.Settings_Path);
     settings_ = loaded.settings;
     settings_trouble_ = loaded.trouble;
     ws.Active_Project_Name = settings_.Active_Project_Name;
     ws.Active_Project_Dir.clear();
 }
 
-// Once, at start-up, after the language is loaded so that the warning is in it.
+// Once, at start-up, after the language is loaded so that the warning is in it. The screens
+// still open: the projects there may be readable even where nothing can be written.
+void TFQuorvexoFirmWare::Warn_About_Workspace()
+{
+    if (workspace_trouble_)
+        App_Messages().Warning(Text(Text_Workspace_Unusable) + "\n" + *workspace_trouble_);
+}
+
 void TFQuorvexoFirmWare::Warn_About_Settings_File()
 {
     if (settings_trouble_) App_Messages().Warning(Settings_Warning(*settings_trouble_));
@@ -242,9 +251,11 @@ void TFQuorvexoFirmWare::Save_Setting()
     // A settings file that could be neither read nor moved aside stays as it is; the user was
     // told so at start-up, and a save would only fail again with a second message.
     if (settings_trouble_ && settings_trouble_->kept_as.empty()) return;
+    // Nor where the workspace could not be made: that too was said at start-up.
+    if (workspace_trouble_) return;
     settings_.Active_Project_Name = Workspace().Active_Project_Name;
     try {
-        ::Save_Setting(settings_, Workspace().Settings_Path());
+        ::Save_Setting(settings_, Workspace().Settings_Path);
     } catch (const FileError& e) {
         App_Messages().Error(e.what());
     }

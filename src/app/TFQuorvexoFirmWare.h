@@ -70,6 +70,7 @@ private:
     QPushButton* Make_Step_Button(const char* name, int top, int left = 80);
     QPushButton* Make_Icon_Button(const char* name, int left, const char* icon);
     void Load_Settings_File();
+    void Warn_About_Workspace();
     void Warn_About_Settings_File();
     void Apply_Box_Rule();
     void Show_Within_Box(QLabel* line, const std::string& text);
@@ -79,6 +80,8 @@ private:
     AppSettings settings_;
     // What was wrong with the settings file at start-up, if anything.
     std::optional<Settings_Trouble> settings_trouble_;
+    // Why the workspace could not be made or written at start-up, if it could not.
+    std::optional<std::string> workspace_trouble_;
     QtScreens* screens_ = nullptr;
 
     QLabel* L_SW_Code;

@@ -65,10 +65,10 @@ TFSoftOptions::TFSoftOptions(QWidget* parent) : QDialog(parent)
     Set_Lang();
 }
 
-void TFSoftOptions::Attach(AppSettings* settings, std::string language_dir)
+void TFSoftOptions::Attach(AppSettings* settings, Language_Folders languages)
 {
     settings_ = settings;
-    language_dir_ = std::move(language_dir);
+    languages_ = std::move(languages);
 }
 
 void TFSoftOptions::Build_Pages()
@@ -170,7 +170,7 @@ void TFSoftOptions::Set_Lang()
 void TFSoftOptions::FormShow()
 {
     Language_In_Use = settings_ ? settings_->Language_Name : std::string();
-    SL_Languages = Create_Lang_List(language_dir_);
+    SL_Languages = Create_Lang_List(languages_);
     Update_Lang_Page(1);
     LL_Check_Update->hide();
     PC_Options->setCurrentWidget(TS_Language);
@@ -216,7 +216,7 @@ void TFSoftOptions::Show_Tile(int k, const std::string& file_name)
     const std::string name = Lang_Name(file_name);
     Set_Label_Text(L_L[k], name);
     QPixmap flag;
-    const std::string path = Flag_For(language_dir_, name);
+    const std::string path = Flag_For(languages_, name);
     if (!path.empty()) flag.load(Q(path));
     if (!flag.isNull()) flag = flag.scaled(Flag_Width, Flag_Height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     I_L[k]->setPixmap(flag);
@@ -239,7 +239,7 @@ void TFSoftOptions::LangClick(int tile)
     Language_In_Use = name;
     // The catalogue follows the chosen language now; the setting only with OK.
     std::string language = name;
-    Load_Language(Texts(), language_dir_, language);
+    Load_Language(Texts(), languages_, language);
     Change_Language();
     Update_Lang_Page(Show_Page);  // the page line too, which the new texts reset
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The software options: the display language among the language files present, the Internet
 // connection and the version check, and the two table conveniences.
+#include "common/LanguageFolders.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -19,7 +21,7 @@ public:
     explicit TFSoftOptions(QWidget* parent = nullptr);
 
     // The settings edited here, and the language folder.
-    void Attach(AppSettings* settings, std::string language_dir);
+    void Attach(AppSettings* settings, Language_Folders languages);
     // Re-applies the texts of every screen after the catalogue changed language.
     std::function<void()> Change_Language = [] {};
     // The version check; tests put their own in place.
@@ -50,7 +52,7 @@ private:
     void Set_Selected_Language();
 
     AppSettings* settings_ = nullptr;
-    std::string language_dir_;
+    Language_Folders languages_;
 
     QWidget* P_Title = nullptr;
     QLabel* L_SW_Code = nullptr;

@@ -14,6 +14,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(SW_Code);
+    QApplication::setDesktopFileName(Desktop_Id);
     QtMessageBoxes message_boxes;
     Set_App_Messages(&message_boxes);
     Catch_Termination_Signals();

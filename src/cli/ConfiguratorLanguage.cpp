@@ -1,12 +1,12 @@
 #include "cli/ConfiguratorLanguage.h"
 
-#include "common/ApplicationFolder.h"
+#include "common/WorkspaceLayout.h"
 #include "common/AppSettings.h"
 #include "texts/TextCatalogue.h"
 
 void Load_Configurator_Language()
 {
-    std::string exe_dir = Executable_Dir();
-    AppSettings settings = Peek_Setting(exe_dir + "/Quorvex.xml");
-    Load_Language(Texts(), exe_dir + "/LANGUAGE", settings.Language_Name);
+    const Workspace_Layout layout = Workspace_Layout::Of_This_Program();
+    AppSettings settings = Peek_Setting(layout.Settings_File());
+    Load_Language(Texts(), layout.Languages(), settings.Language_Name);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
 // Loads the texts of the configurator's language, so that the editors' messages read as the
-// configurator shows them: the language its settings file beside the programs names, English
+// configurator shows them: the language its settings file in the workspace names, English
 // when there is none.
 void Load_Configurator_Language();

@@ -2,7 +2,6 @@
 
 #include "cli/ConfiguratorLanguage.h"
 #include "cli/PingCommand.h"
-#include "common/ApplicationFolder.h"
 #include "common/FileError.h"
 #include "common/FileWriter.h"
 #include "common/ProgramStarter.h"
@@ -67,11 +66,11 @@ bool Compile(const std::string& dir)
 
 bool Write_Job(const Request& r, const ProjectWorkspace& ws)
 {
-    const std::string path = ws.Exe_Dir + "/" + Update_Job_File_Name;
+    const std::string path = Update_Job_Path(ws.Work_Dir);
     std::printf("Writing the update job %s\n", path.c_str());
     try {
         Compile_XML_Parameter_New_Boot({r.device, r.option, r.read_back, ws.Master_Dir, r.dir},
-                                       ws.Exe_Dir);
+                                       ws.Work_Dir);
     } catch (const FileError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return false;
@@ -79,13 +78,14 @@ bool Write_Job(const Request& r, const ProjectWorkspace& ws)
     return true;
 }
 
-int Run_Updater(const std::string& exe_dir)
+// The updater works in the workspace, where the job is, as the configurator starts it.
+int Run_Updater(const ProjectWorkspace& ws)
 {
-    const std::string updater = Updater_Path(exe_dir);
+    const std::string updater = Updater_Path(ws.Exe_Dir);
     std::printf("Starting %s and waiting for it to end\n", updater.c_str());
-    const Program_Result result = Start_Program(updater, "", false);
+    const Program_Result result = Start_Program(updater, "", false, Program_Wait_Limit, ws.Work_Dir);
     if (!result.started) {
-        std::fprintf(stderr, "%s\n", Updater_Not_Started_Message(exe_dir).c_str());
+        std::fprintf(stderr, "%s\n", Updater_Not_Started_Message(ws.Exe_Dir).c_str());
         return 1;
     }
     if (!result.ended) {
@@ -109,10 +109,11 @@ int Run_Update(const std::vector<std::string>& args)
     }
     Load_Configurator_Language();
     ProjectWorkspace& ws = Workspace();
-    ws.Init(Executable_Dir());
+    if (std::optional<std::string> trouble = ws.Init(Workspace_Layout::Of_This_Program()))
+        std::fprintf(stderr, "%s %s\n", Text(4960).c_str(), trouble->c_str());
     if (!Compile(request->dir)) return 1;
     std::printf("Checking that %s answers\n", request->device.c_str());
     if (Run_Ping(request->device) != 0) return 1;
     if (!Write_Job(*request, ws)) return 1;
-    return Run_Updater(ws.Exe_Dir);
+    return Run_Updater(ws);
 }

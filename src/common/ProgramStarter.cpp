@@ -35,15 +35,20 @@ bool Has_Ended(pid_t pid)
     return Has_Ended(pid, exit_code);
 }
 
-pid_t Spawn(const std::string& path, const std::vector<std::string>& args)
+pid_t Spawn(const std::string& path, const std::vector<std::string>& args,
+            const std::string& working_dir)
 {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(path.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!working_dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, working_dir.c_str());
     pid_t pid = 0;
-    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    return pid;
+    const int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed ? -1 : pid;
 }
 
 // Reaps the abandoned children when the process ends normally.
@@ -77,11 +82,12 @@ std::vector<std::string> Split_Parameters(const std::string& Parameter)
 }
 
 Program_Result Start_Program(const std::string& NomeSW, const std::string& Parameter,
-                             bool /*tipo*/, std::chrono::milliseconds limit)
+                             bool /*tipo*/, std::chrono::milliseconds limit,
+                             const std::string& working_dir)
 {
     Reap_Abandoned_Programs();
     Program_Result result;
-    pid_t pid = Spawn(NomeSW, Split_Parameters(Parameter));
+    pid_t pid = Spawn(NomeSW, Split_Parameters(Parameter), working_dir);
     if (pid <= 0) return result;
     result.started = true;
     auto start = std::chrono::steady_clock::now();

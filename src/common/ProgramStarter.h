@@ -18,14 +18,16 @@ struct Program_Result {
 };
 
 // Starts `NomeSW` (a path, not looked up in PATH) with `Parameter` split into arguments by
-// Split_Parameters, in the caller's current folder, without a shell. Returns when the program has
+// Split_Parameters, without a shell, in `working_dir`, or in the caller's current folder when
+// that is empty; a working folder that cannot be entered means the program is not started. Returns when the program has
 // ended or `limit` has passed; a program still running then is left running and reaped later.
 // A program that cannot be started only shows in the result; whether that is worth a word is the
 // caller's business.
 // `tipo` asks for a hidden window: a spawned program here opens a window only if it creates one
 // itself, so there is nothing to hide and the flag is accepted without effect.
 Program_Result Start_Program(const std::string& NomeSW, const std::string& Parameter, bool tipo,
-                   std::chrono::milliseconds limit = Program_Wait_Limit);
+                             std::chrono::milliseconds limit = Program_Wait_Limit,
+                             const std::string& working_dir = {});
 
 // Splits a command-line parameter text into arguments: blanks and tabs separate them, a pair of
 // double quotes keeps blanks inside one argument and is itself dropped ("" gives an empty

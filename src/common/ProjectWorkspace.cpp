@@ -3,7 +3,6 @@
 #include "common/FileWriter.h"
 
 #include <stdexcept>
-#include <sys/stat.h>
 
 const std::array<const char*, 25> ProjectWorkspace::File_Names = {
     "ParGen.xml",
@@ -34,24 +33,15 @@ const std::array<const char*, 25> ProjectWorkspace::File_Names = {
     "BACnet_Master_Access.xml",
 };
 
-namespace {
-
-// One level only; a failure shows later, in the operation that needs the folder.
-std::string Owned_Folder(const std::string& exe_dir, const char* name)
+std::optional<std::string> ProjectWorkspace::Init(const Workspace_Layout& layout)
 {
-    std::string path = exe_dir + "/" + name;
-    if (!Folder_Exists(path)) ::mkdir(path.c_str(), 0777);
-    return path;
-}
-
-}  // namespace
-
-void ProjectWorkspace::Init(const std::string& exe_dir)
-{
-    Exe_Dir = exe_dir;
-    Master_Dir = Owned_Folder(exe_dir, "MASTER");
-    Projects_Dir = Owned_Folder(exe_dir, "PROJECTS");
-    Language_Dir = Owned_Folder(exe_dir, "LANGUAGE");
+    Exe_Dir = layout.Programs_Dir();
+    Work_Dir = layout.Work_Dir();
+    Master_Dir = layout.Master_Dir();
+    Projects_Dir = layout.Projects_Dir();
+    Languages = layout.Languages();
+    Settings_Path = layout.Settings_File();
+    return layout.Prepare();
 }
 
 bool Unsafe_Project_Name(const std::string& name)

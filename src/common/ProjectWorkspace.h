@@ -1,6 +1,11 @@
 #pragma once
-// The folders the application owns beside its executable and the paths of the active project.
+// The folders of the running configurator, as its Workspace_Layout places them, and the paths
+// of the active project.
+#include "common/LanguageFolders.h"
+#include "common/WorkspaceLayout.h"
+
 #include <array>
+#include <optional>
 #include <string>
 
 class ProjectWorkspace {
@@ -8,16 +13,18 @@ public:
     // The 25 project file names, the three of this product first.
     static const std::array<const char*, 25> File_Names;
 
-    std::string Exe_Dir;
+    std::string Exe_Dir;   // the programs
+    std::string Work_Dir;  // the workspace; the update job goes here
     std::string Master_Dir;
     std::string Projects_Dir;
-    std::string Language_Dir;
+    Language_Folders Languages;
+    std::string Settings_Path;
     std::string Active_Project_Name;
     std::string Active_Project_Dir;  // empty when no project is active
 
-    // Sets Exe_Dir and the three folders below it, creating each that is missing (failures are
-    // left for the operations that need the folder).
-    void Init(const std::string& exe_dir);
+    // Takes every folder and the settings file from `layout` and prepares the workspace
+    // (Workspace_Layout::Prepare); returns why the workspace cannot be used, if it cannot.
+    std::optional<std::string> Init(const Workspace_Layout& layout);
     // Active_Project_Dir from Active_Project_Name: its folder when it exists, else empty.
     void Decide_Active_Project();
     bool Project_Active() const { return !Active_Project_Dir.empty(); }
@@ -26,8 +33,6 @@ public:
     void Set_Files();
     // The full path of a project file, as the last Set_Files built it.
     const std::string& File(const std::string& name) const;
-
-    std::string Settings_Path() const { return Exe_Dir + "/Quorvex.xml"; }
 
 private:
     std::array<std::string, 25> paths_;

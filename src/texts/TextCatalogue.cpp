@@ -1,6 +1,5 @@
 #include "texts/TextCatalogue.h"
 
-#include "common/FileWriter.h"
 #include "texts/DefaultTexts.h"
 
 void TextCatalogue::Fill_Default_Texts()
@@ -53,16 +52,17 @@ bool Is_Language_Name(const std::string& name)
 
 }  // namespace
 
-void Load_Language(TextCatalogue& catalogue, const std::string& language_dir,
+void Load_Language(TextCatalogue& catalogue, const Language_Folders& folders,
                    std::string& language_name)
 {
     catalogue.Fill_Default_Texts();
-    std::string path = language_dir + "/" + language_name + ".lng";
-    if (Is_Language_Name(language_name) && File_Exists(path)) {
+    const std::string path =
+        Is_Language_Name(language_name) ? folders.Find(language_name + ".lng") : std::string();
+    if (!path.empty()) {
         catalogue.Load_Language_File(path);
         return;
     }
     language_name = "English";
-    std::string english = language_dir + "/English.lng";
-    if (File_Exists(english)) catalogue.Load_Language_File(english);
+    const std::string english = folders.Find("English.lng");
+    if (!english.empty()) catalogue.Load_Language_File(english);
 }

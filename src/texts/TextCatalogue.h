@@ -1,6 +1,8 @@
 #pragma once
 // The numbered texts of every screen and message: English defaults that a language file may
 // override. Ids run from 0 to 4999.
+#include "common/LanguageFolders.h"
+
 #include <string>
 #include <vector>
 
@@ -27,9 +29,9 @@ TextCatalogue& Texts();
 // Shorthand for Texts().Text(id).
 const std::string& Text(int id);
 
-// Rebuilds the catalogue for `language_name` from the defaults and `language_dir`/<name>.lng.
-// When that file is missing, or the name is no plain file name (empty, holding a folder separator,
-// "..", or a control character), `language_name` becomes "English" and English.lng applies if
-// present.
-void Load_Language(TextCatalogue& catalogue, const std::string& language_dir,
+// Rebuilds the catalogue for `language_name` from the defaults and <name>.lng, the user's file
+// when there is one, else the shipped one. When neither is there, or the name is no plain file
+// name (empty, holding a folder separator, "..", or a control character), `language_name`
+// becomes "English" and English.lng applies if present.
+void Load_Language(TextCatalogue& catalogue, const Language_Folders& folders,
                    std::string& language_name);

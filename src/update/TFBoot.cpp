@@ -176,19 +176,20 @@ void TFBoot::Btn_UpdateClick()
     Hand_Over();
 }
 
-// Writes the job and starts the updater beside the programs; the dialog stays open afterwards.
+// Writes the job into the workspace and starts the updater beside the programs, working in the
+// workspace, where it finds the job; the dialog stays open afterwards.
 void TFBoot::Hand_Over()
 {
     const ProjectWorkspace& ws = Workspace();
     Update_Job job{Device_Address(), Last_Update_Option, Last_Read_Back, ws.Master_Dir,
                    ws.Active_Project_Dir};
     try {
-        Compile_XML_Parameter_New_Boot(job, ws.Exe_Dir);
+        Compile_XML_Parameter_New_Boot(job, ws.Work_Dir);
     } catch (const FileError& e) {
         App_Messages().Error(e.what());  // without its job the updater has nothing to do
         return;
     }
-    if (!Start_Program(Updater_Path(ws.Exe_Dir), "", false).started)
+    if (!Start_Program(Updater_Path(ws.Exe_Dir), "", false, Program_Wait_Limit, ws.Work_Dir).started)
         App_Messages().Error(Updater_Not_Started_Message(ws.Exe_Dir));
 }
 

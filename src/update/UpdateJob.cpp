@@ -85,11 +85,16 @@ std::string Update_Job_Document(const Update_Job& job)
     return doc.To_String();
 }
 
-void Compile_XML_Parameter_New_Boot(const Update_Job& job, const std::string& exe_dir)
+void Compile_XML_Parameter_New_Boot(const Update_Job& job, const std::string& work_dir)
 {
     XmlDocument doc;
     Fill(doc, job);
-    doc.Save_File(exe_dir + "/" + Update_Job_File_Name);
+    doc.Save_File(Update_Job_Path(work_dir));
+}
+
+std::string Update_Job_Path(const std::string& work_dir)
+{
+    return work_dir + "/" + Update_Job_File_Name;
 }
 
 std::string Updater_Path(const std::string& exe_dir) { return exe_dir + "/Ethernet_Update"; }

@@ -1,7 +1,8 @@
 #pragma once
 // The job file the updater program reads: which files go to which device and where in its
-// memory. The configurator writes it beside the programs and then starts the updater, which
-// takes every instruction from this one file.
+// memory. The configurator writes it into the workspace (Workspace_Layout::Work_Dir: beside the
+// programs in a portable copy) and then starts the updater there, in that working folder; the
+// updater takes every instruction from this one file.
 #include <string>
 
 inline constexpr const char* Update_Job_File_Name = "Ethernet_Update.xml";
@@ -15,6 +16,9 @@ struct Update_Job {
     std::string project_dir;  // project folder holding bin/bank1.bin and bin/bank2.bin
 };
 
+// The job file in the workspace `work_dir`.
+std::string Update_Job_Path(const std::string& work_dir);
+
 // The updater program beside the programs in `exe_dir`, which reads the job.
 std::string Updater_Path(const std::string& exe_dir);
 
@@ -24,5 +28,5 @@ std::string Updater_Not_Started_Message(const std::string& exe_dir);
 // The whole job file: no declaration, no indentation.
 std::string Update_Job_Document(const Update_Job& job);
 
-// Writes exe_dir/Ethernet_Update.xml, replacing it whole; throws FileError.
-void Compile_XML_Parameter_New_Boot(const Update_Job& job, const std::string& exe_dir);
+// Writes the job file in `work_dir`, replacing it whole; throws FileError.
+void Compile_XML_Parameter_New_Boot(const Update_Job& job, const std::string& work_dir);

@@ -51,3 +51,22 @@ TEST(LanguageList, FlagFallsBackToTheDefaultThenToNone)
     dir.Write("Italiano.bmp", "BM");
     EXPECT_EQ(Flag_For(dir.path, "Italiano"), dir.File("Italiano.bmp"));
 }
+
+// An installed copy offers the shipped languages and the user's own; the user's files win.
+TEST(LanguageList, UserFolderAddsLanguagesAndItsFilesWin)
+{
+    TempDir user, shipped;
+    for (const char* f : {"English.lng", "Deutsch.lng", "Deutsch.bmp", "DefaultFlag.bmp"})
+        shipped.Write(f, "x");
+    for (const char* f : {"Deutsch.lng", "Klingon.lng", "Deutsch.bmp"}) user.Write(f, "x");
+    const Language_Folders both(user.path, shipped.path);
+    EXPECT_EQ(Create_Lang_List(both),
+              (std::vector<std::string>{"Deutsch.lng", "English.lng", "Klingon.lng"}));
+    EXPECT_EQ(Flag_For(both, "Deutsch"), user.File("Deutsch.bmp"));
+    EXPECT_EQ(Flag_For(both, "Klingon"), shipped.File("DefaultFlag.bmp"));
+
+    const Language_Folders no_user_folder(user.File("missing"), shipped.path);
+    EXPECT_EQ(Create_Lang_List(no_user_folder),
+              (std::vector<std::string>{"Deutsch.lng", "English.lng"}));
+    EXPECT_EQ(Flag_For(no_user_folder, "Deutsch"), shipped.File("Deutsch.bmp"));
+}

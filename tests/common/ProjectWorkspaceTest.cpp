@@ -16,12 +16,13 @@ TEST(ProjectWorkspace, InitCreatesTheThreeFoldersAndKeepsExistingOnes)
     TempDir dir;
     dir.Write("LANGUAGE/English.lng", "STR 0 = x");
     ProjectWorkspace w;
-    w.Init(dir.path);
+    EXPECT_EQ(w.Init(Workspace_Layout::Decide(dir.path, {})), std::nullopt);
     EXPECT_EQ(w.Exe_Dir, dir.path);
+    EXPECT_EQ(w.Work_Dir, dir.path);
     EXPECT_EQ(w.Master_Dir, dir.path + "/MASTER");
     EXPECT_EQ(w.Projects_Dir, dir.path + "/PROJECTS");
-    EXPECT_EQ(w.Language_Dir, dir.path + "/LANGUAGE");
-    EXPECT_EQ(w.Settings_Path(), dir.path + "/Quorvex.xml");
+    EXPECT_EQ(w.Languages.In_Order(), std::vector<std::string>{dir.path + "/LANGUAGE"});
+    EXPECT_EQ(w.Settings_Path, dir.path + "/Quorvex.xml");
     for (const char* f : {"MASTER", "PROJECTS", "LANGUAGE"})
         EXPECT_TRUE(std::filesystem::is_directory(dir.File(f))) << f;
     EXPECT_EQ(dir.Read("LANGUAGE/English.lng"), "STR 0 = x");
@@ -31,7 +32,7 @@ TEST(ProjectWorkspace, InitCreatesOneLevelOnlyAndDoesNotFail)
 {
     TempDir dir;
     ProjectWorkspace w;
-    w.Init(dir.File("missing"));
+    EXPECT_EQ(w.Init(Workspace_Layout(dir.File("missing"), dir.File("missing"), false)), std::nullopt);
     EXPECT_EQ(w.Projects_Dir, dir.File("missing/PROJECTS"));
     EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
 }
@@ -40,7 +41,7 @@ TEST(ProjectWorkspace, ActiveProjectOnlyWhenItsFolderExists)
 {
     TempDir dir;
     ProjectWorkspace w;
-    w.Init(dir.path);
+    w.Init(Workspace_Layout(dir.path, dir.path, false));
     std::filesystem::create_directory(dir.File("PROJECTS/Hall"));
     struct {
         std::string name, dir;

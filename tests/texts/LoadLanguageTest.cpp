@@ -54,3 +54,33 @@ TEST_F(LoadLanguage_, ChangingBackRestoresExactlyTheFirstLanguage)
 }
 
 }  // namespace
+
+// An installed copy: the user's own folder first, then the languages shipped with the programs.
+TEST(LoadLanguageFromTwoFolders, TheUsersFileWinsAndShippedFilesFillIn)
+{
+    TempDir user, shipped;
+    shipped.Write("Italiano.lng", "STR 18 = shipped Italiano\n");
+    shipped.Write("Deutsch.lng", "STR 18 = shipped Deutsch\n");
+    shipped.Write("English.lng", "STR 18 = shipped English\n");
+    user.Write("Italiano.lng", "STR 18 = user's Italiano\n");
+    const Language_Folders folders(user.path, shipped.path);
+    struct Case {
+        const char* asked;
+        const char* loaded;
+        const char* text18;
+    };
+    const Case cases[] = {
+        {"Italiano", "Italiano", "user's Italiano"},
+        {"Deutsch", "Deutsch", "shipped Deutsch"},
+        {"Klingon", "English", "shipped English"},
+        {"../Italiano", "English", "shipped English"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.asked);
+        TextCatalogue c;
+        std::string name = k.asked;
+        Load_Language(c, folders, name);
+        EXPECT_EQ(name, k.loaded);
+        EXPECT_EQ(c.Text(18), k.text18);
+    }
+}

@@ -46,7 +46,8 @@ struct Fast_Clock : Ping_Clock {
 };
 
 struct BootDialog : testing::Test {
-    TempDir app;
+    TempDir app;   // the programs
+    TempDir work;  // the workspace, apart from the programs as in an installed copy
     TempDir project;
     MessageRecorder messages;
     AppSettings settings;
@@ -58,7 +59,8 @@ struct BootDialog : testing::Test {
     {
         ProjectWorkspace& ws = Workspace();
         ws.Exe_Dir = app.path;
-        ws.Master_Dir = app.File("MASTER");
+        ws.Work_Dir = work.path;
+        ws.Master_Dir = work.File("MASTER");
         ws.Active_Project_Dir = project.path;
         dialog.Attach(&settings);
         dialog.Make_Echo_Client = [this] { return std::make_unique<Scripted_Client>(replies, &sent); };
@@ -87,8 +89,9 @@ struct BootDialog : testing::Test {
     // A stand-in updater that records how it was started and the job it found.
     void Install_Updater()
     {
-        app.Write("Ethernet_Update", "#!/bin/sh\necho \"$#\" > '" + app.File("args") + "'\ncp '" +
-                                         app.File("Ethernet_Update.xml") + "' '" + app.File("job-seen") + "'\n");
+        // It takes the job from its working folder, as the maker's updater is told to.
+        app.Write("Ethernet_Update", "#!/bin/sh\necho \"$#\" > '" + app.File("args") +
+                                         "'\ncp Ethernet_Update.xml '" + app.File("job-seen") + "'\n");
         chmod(app.File("Ethernet_Update").c_str(), 0755);
     }
     void Update() { QTest::mouseClick(Find<QPushButton>("Btn_Update"), Qt::LeftButton); }
@@ -162,6 +165,7 @@ TEST_F(BootDialog, AnAnsweringDeviceGetsTheJobAndTheUpdater)
     EXPECT_EQ(settings.Last_IP_Address, "127.0.0.1");
     EXPECT_EQ(app.Read("args"), "0\n");  // no arguments
     const std::string job = app.Read("job-seen");  // complete before the updater started
+    EXPECT_FALSE(File_Exists(app.File("Ethernet_Update.xml")));  // nothing beside the programs
     EXPECT_NE(job.find("<IP_Address_Dev>127.0.0.1</IP_Address_Dev>"), std::string::npos);
     EXPECT_NE(job.find("<Ope_FileName>" + project.File("bin/bank2.bin") + "</Ope_FileName>"), std::string::npos);
     EXPECT_EQ(job.find("Sim5210.sim"), std::string::npos);  // configuration only
@@ -205,7 +209,7 @@ TEST_F(BootDialog, FailedChecksSayWhyAndWriteNothing)
         EXPECT_EQ(messages.shown[0].text, c.text);
         EXPECT_GE(sent.size(), c.at_least);
         EXPECT_EQ(settings.Last_IP_Address, "10.0.0.7");
-        EXPECT_FALSE(File_Exists(app.File("Ethernet_Update.xml")));
+        EXPECT_FALSE(File_Exists(work.File("Ethernet_Update.xml")));
         EXPECT_FALSE(File_Exists(app.File("args")));
     }
 }
@@ -226,7 +230,7 @@ TEST_F(BootDialog, ClosingDuringTheCheckWritesNothing)
     Open();
     Update();
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_FALSE(File_Exists(app.File("Ethernet_Update.xml")));
+    EXPECT_FALSE(File_Exists(work.File("Ethernet_Update.xml")));
     EXPECT_EQ(settings.Last_IP_Address, "192.168.2.205");
 }
 
@@ -237,10 +241,10 @@ TEST_F(BootDialog, AMissingUpdaterIsNamedAndAnUnwritableFolderStartsNothing)
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.Last(), "The updater could not be started. The update job was written; the "
                                "updater was expected at: " + app.File("Ethernet_Update"));
-    EXPECT_TRUE(File_Exists(app.File("Ethernet_Update.xml")));
+    EXPECT_TRUE(File_Exists(work.File("Ethernet_Update.xml")));
 
     Install_Updater();
-    Workspace().Exe_Dir = app.File("no/such/folder");
+    Workspace().Work_Dir = work.File("no/such/folder");
     messages.shown.clear();
     Update();
     ASSERT_EQ(messages.shown.size(), 1u);
