@@ -16,12 +16,27 @@ struct Span {
 };
 
 // Every byte the product sets; the rest of the block is zero in every image it writes.
-constexpr Span Known_Fields[] = {{0, 16},    {Offset_IP_Address, 18}, {436, 8},
-                                 {Offset_DMX_In_Channels, 8}, {Offset_DNS_Server, 8},
+constexpr Span Known_Fields[] = {{Offset_Fixed_Words, 4 * Fixed_Word_Count},
+                                 {Offset_IP_Address, 12},
+                                 {Offset_Fixed_Halfwords, 2 * Fixed_Halfword_Count},
+                                 {Offset_Fixed_Bytes, Fixed_Byte_Count},
+                                 {Offset_DMX_In_Channels, 8},
+                                 {Offset_DNS_Server, 8},
                                  {Offset_Checksum, 4}};
-// Values whose meaning lies in the firmware: u32 at 0 to 12, u16 at 52 to 56.
-constexpr Span Fixed_Fields[] = {{0, 4}, {4, 4}, {8, 4}, {12, 4}, {52, 2}, {54, 2}, {56, 2}};
-constexpr Span Fixed_Bytes = {436, 8};
+
+// What the firmware expects at the fixed places, written out from the bank's layout on its own
+// rather than taken from the compiler, so that a wrong start value in the compiler shows here.
+struct Fixed_Value {
+    size_t offset, width;
+    uint32_t value;
+};
+constexpr Fixed_Value Fixed_Values[] = {
+    {Offset_Fixed_Words, 4, 250000},         {Offset_Fixed_Words + 4, 4, 250000},
+    {Offset_Fixed_Words + 8, 4, 0},          {Offset_Fixed_Words + 12, 4, 9600},
+    {Offset_Fixed_Halfwords, 2, 10000},      {Offset_Fixed_Halfwords + 2, 2, 10001},
+    {Offset_Fixed_Halfwords + 4, 2, 10001},
+};
+constexpr uint8_t Fixed_Byte_Value = 8;
 
 std::string Dotted(std::string_view b, size_t offset)
 {
@@ -31,31 +46,28 @@ std::string Dotted(std::string_view b, size_t offset)
     return out;
 }
 
-void Check_Fixed(std::string_view b, std::string_view expected, size_t offset, size_t width,
-                 Recorder& rec)
+void Check_Fixed(std::string_view b, size_t offset, size_t width, uint32_t want, Recorder& rec)
 {
-    uint32_t value = Get_LE(b, offset, width), want = Get_LE(expected, offset, width);
+    uint32_t value = Get_LE(b, offset, width);
     if (value != want)
         rec.Problem("bank 1 offset " + std::to_string(offset) + " holds " + std::to_string(value) +
                     " instead of the fixed value " + std::to_string(want));
 }
 
-// The product's own start values are the reference for the values it always writes.
 void Inspect_Fixed(std::string_view b, Recorder& rec)
 {
-    TParameter_Block reference;
-    Init_Parameter_Block(reference);
-    std::string_view expected(reinterpret_cast<const char*>(reference.Bytes.data()), Bank1_Size);
-    for (const Span& f : Fixed_Fields) {
+    for (const Fixed_Value& f : Fixed_Values) {
         rec.Field("Bank1.Fixed@" + std::to_string(f.offset), std::to_string(Get_LE(b, f.offset, f.width)));
-        Check_Fixed(b, expected, f.offset, f.width, rec);
+        Check_Fixed(b, f.offset, f.width, f.value, rec);
     }
     std::string bytes;
-    for (size_t i = Fixed_Bytes.offset; i < Fixed_Bytes.offset + Fixed_Bytes.width; ++i) {
+    for (size_t i = Offset_Fixed_Bytes; i < Offset_Fixed_Bytes + Fixed_Byte_Count; ++i) {
         bytes += (bytes.empty() ? "" : " ") + std::to_string(Get_U8(b, i));
-        Check_Fixed(b, expected, i, 1, rec);
+        Check_Fixed(b, i, 1, Fixed_Byte_Value, rec);
     }
-    rec.Field("Bank1.Fixed@436-443", bytes);
+    rec.Field("Bank1.Fixed@" + std::to_string(Offset_Fixed_Bytes) + "-" +
+                  std::to_string(Offset_Fixed_Bytes + Fixed_Byte_Count - 1),
+              bytes);
 }
 
 // Which bytes the known fields cover, worked out once rather than for every byte inspected.

@@ -96,9 +96,9 @@ private:
     {
         uint32_t options = Take(4);
         std::string words;
-        if (options & 1) words += " OnChange";
-        if (options & 2) words += " OnCMD";
-        if (options & 4) words += " OnTimer";
+        if (options & Publish_On_Change) words += " OnChange";
+        if (options & Publish_On_Command) words += " OnCMD";
+        if (options & Publish_On_Timer) words += " OnTimer";
         rec_.Field(name, std::to_string(options) + (words.empty() ? "" : " (" + words.substr(1) + ")"));
     }
 

@@ -8,6 +8,14 @@ namespace image {
 
 // Bank 1: one parameter block.
 inline constexpr size_t Bank1_Size = 2048;
+// Values whose meaning lies in the firmware, the same in every image: four u32 from offset 0,
+// three u16 from offset 52 and eight single bytes from offset 436.
+inline constexpr size_t Offset_Fixed_Words = 0;
+inline constexpr size_t Fixed_Word_Count = 4;
+inline constexpr size_t Offset_Fixed_Halfwords = 52;
+inline constexpr size_t Fixed_Halfword_Count = 3;
+inline constexpr size_t Offset_Fixed_Bytes = 436;
+inline constexpr size_t Fixed_Byte_Count = 8;
 inline constexpr size_t Offset_IP_Address = 40;       // 4 x u8
 inline constexpr size_t Offset_Subnet_Mask = 44;      // 4 x u8
 inline constexpr size_t Offset_Gateway = 48;          // 4 x u8
@@ -31,5 +39,10 @@ inline constexpr uint32_t MQTTString_Size = 12;
 inline constexpr uint32_t QoS_Size = 4;
 inline constexpr uint32_t Subscribe_Record_Size = 27;
 inline constexpr uint32_t Publish_Record_Size = 49;
+
+// The bits of a publish record's Options: when the converter publishes the value.
+inline constexpr uint32_t Publish_On_Change = 1;
+inline constexpr uint32_t Publish_On_Command = 2;
+inline constexpr uint32_t Publish_On_Timer = 4;
 
 }  // namespace image

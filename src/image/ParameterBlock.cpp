@@ -41,14 +41,13 @@ void Init_Parameter_Block(TParameter_Block& block)
     using namespace image;
     block.Bytes.fill(0);
     // Fixed values whose meaning lies in the firmware; the same in every image.
-    Set_Block_U32(block, 0, 250000);
-    Set_Block_U32(block, 4, 250000);
-    Set_Block_U32(block, 8, 0);
-    Set_Block_U32(block, 12, 9600);
-    Set_Block_U16(block, 52, 10000);
-    Set_Block_U16(block, 54, 10001);
-    Set_Block_U16(block, 56, 10001);
-    std::fill(block.Bytes.begin() + 436, block.Bytes.begin() + 444, uint8_t{8});
+    const uint32_t words[Fixed_Word_Count] = {250000, 250000, 0, 9600};
+    for (size_t i = 0; i < Fixed_Word_Count; ++i)
+        Set_Block_U32(block, Offset_Fixed_Words + 4 * i, words[i]);
+    const uint16_t halfwords[Fixed_Halfword_Count] = {10000, 10001, 10001};
+    for (size_t i = 0; i < Fixed_Halfword_Count; ++i)
+        Set_Block_U16(block, Offset_Fixed_Halfwords + 2 * i, halfwords[i]);
+    std::fill_n(block.Bytes.begin() + Offset_Fixed_Bytes, Fixed_Byte_Count, uint8_t{8});
     // Address values that stand when the project has no parameter file.
     const uint8_t ip[4] = {192, 168, 2, 205};
     const uint8_t mask[4] = {255, 255, 255, 0};

@@ -4,6 +4,7 @@
 #include "common/FileWriter.h"
 #include "common/TextRules.h"
 #include "common/XmlDocument.h"
+#include "image/ImageLayout.h"
 
 #include <algorithm>
 #include <climits>
@@ -73,9 +74,10 @@ TMQTT_Publish_Data Read_Publish_Row(pugi::xml_node row, bool full, const RowCont
     p.Publish_Topic.CString = Strip_Line_Breaks(Attribute(row, "Topic"));
     p.Retained = Is_Ticked(row, "Retained") ? 1 : 0;
     p.QoS = Required_QoS(row, where);
-    p.Options = (Is_Ticked(row, "OnChange") ? 1 : 0) | (Is_Ticked(row, "OnCMD") ? 2 : 0) |
-                (Is_Ticked(row, "OnTimer") ? 4 : 0);
-    if (p.Options & 4)
+    p.Options = (Is_Ticked(row, "OnChange") ? image::Publish_On_Change : 0) |
+                (Is_Ticked(row, "OnCMD") ? image::Publish_On_Command : 0) |
+                (Is_Ticked(row, "OnTimer") ? image::Publish_On_Timer : 0);
+    if (p.Options & image::Publish_On_Timer)
         p.Timer = static_cast<uint32_t>(Text_To_Int(Trim_Text(Attribute(row, "Time")), 0));
     if (full) {
         p.Type_Data = Data_Type_Code(Attribute(row, "DataType"));

@@ -82,6 +82,11 @@ const Damage Damages[] = {
          Set_U32(b1, 2044, sum);
      },
      "MQTT_Header_Address"},
+    // The fixed values are checked against the layout, not against the compiler's start values.
+    {"fixed half-word", [](std::string& b1, std::string&) { b1[54] = 0x12; },
+     "bank 1 offset 54 holds 10002 instead of the fixed value 10001"},
+    {"fixed byte", [](std::string& b1, std::string&) { b1[443] = 7; },
+     "bank 1 offset 443 holds 7 instead of the fixed value 8"},
     {"bank 2 too short", [](std::string&, std::string& b2) { b2.resize(600); }, "too few"},
     {"bank 2 too long", [](std::string&, std::string& b2) { b2.resize(0x80001); }, "more than the 524288"},
     {"address below the bank",
