@@ -15,6 +15,7 @@
 #include "common/ProgramStarter.h"
 #include "common/ProjectWorkspace.h"
 #include "common/QtScreenLook.h"
+#include "common/QtStrings.h"
 #include "dmx/TFDMXDefVal.h"
 #include "image/ImageCompiler.h"
 #include "params/TFParGen.h"
@@ -43,8 +44,6 @@ constexpr int Client_Width = 694;
 constexpr int CreateBin_Top = 288;
 // The client area ends this far below the update button.
 constexpr int Below_CreateBin = 152;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // What the user is told about a settings file that gave no settings: why, and where what it
 // held is now.

@@ -8,6 +8,7 @@
 #include "common/ProductIdentity.h"
 #include "common/QtModal.h"
 #include "common/QtScreenLook.h"
+#include "texts/QtTexts.h"
 #include "texts/TextCatalogue.h"
 
 #include <QCheckBox>
@@ -27,9 +28,6 @@ constexpr int Client_Height = 373;
 constexpr int Button_Bar_Height = 40;
 constexpr int Flag_Width = 48;
 constexpr int Flag_Height = 32;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-QString Q_Text(int id) { return Q(Text(id)); }
 
 QCheckBox* Make_Check(QWidget* parent, const char* name, int left, int top)
 {

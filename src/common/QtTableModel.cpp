@@ -1,13 +1,12 @@
 #include "common/QtTableModel.h"
 
+#include "common/QtStrings.h"
 #include "common/TextRules.h"
 
 namespace {
 
 // A cell shows at most this many characters; the editor still gets the whole text.
 constexpr int Shown_Length = 1000;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 

@@ -55,6 +55,8 @@ bool Held_By_Running_Writer(int dir, const std::string& name)
     return fd.valid() && ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
+// Unlike Folder_Exists this looks inside the open folder and does not follow a link: a link
+// that happens to carry the name of one of our leftovers is the user's and is never removed.
 bool Is_Folder(int dir, const std::string& name)
 {
     struct stat st;

@@ -9,6 +9,7 @@
 #include "common/QtScreenLook.h"
 #include "common/QtTableKeys.h"
 #include "common/QtTableModel.h"
+#include "texts/QtTexts.h"
 #include "texts/TextCatalogue.h"
 
 #include <QHeaderView>
@@ -25,8 +26,6 @@ constexpr int Mnemonic_Width = 250;
 constexpr int Client_Width = Label_Width + Value_Width + Mnemonic_Width + 20;
 constexpr int Client_Height = 560;
 constexpr int Button_Bar_Height = 40;
-
-QString Q_Text(int id) { return QString::fromStdString(Text(id)); }
 
 }  // namespace
 

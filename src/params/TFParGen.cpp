@@ -13,6 +13,7 @@
 #include "params/ParameterChecks.h"
 #include "params/QtBrokerTestButton.h"
 #include "params/QtMultiLineBox.h"
+#include "texts/QtTexts.h"
 #include "texts/TextCatalogue.h"
 
 #include <QApplication>
@@ -171,10 +172,6 @@ const std::vector<Row> Dot_Chains[] = {
     {Row::WiFi_IP, Row::WiFi_SM, Row::WiFi_GAT, Row::WiFi_DNS},
     {Row::WiFi_DHCP_First_IP, Row::WiFi_DHCP_SM},
 };
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-QString Q_Text(int id) { return Q(Text(id)); }
 
 QtShowToggle* Show_Toggle(QWidget* field)
 {

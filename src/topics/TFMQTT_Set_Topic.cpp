@@ -9,6 +9,7 @@
 #include "common/QtScreenLook.h"
 #include "common/QtTableKeys.h"
 #include "common/QtTableModel.h"
+#include "texts/QtTexts.h"
 #include "texts/TextCatalogue.h"
 #include "topics/TFTopicTemplate.h"
 
@@ -31,8 +32,6 @@ constexpr int Button_Gap = 8;
 // Starting widths of the shown columns; Mnemonic, the last, takes what is left.
 const int Publish_Widths[] = {0, 230, 62, 45, 75, 70, 62, 0, 0, 130, 68, 58, 62, 65, 0, 0, 0, 110};
 const int Subscribe_Widths[] = {0, 330, 0, 45, 80, 75, 70, 0, 0, 0, 0, 200, 0, 0, 230};
-
-QString Q_Text(int id) { return QString::fromStdString(Text(id)); }
 
 }  // namespace
 

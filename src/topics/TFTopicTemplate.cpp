@@ -3,6 +3,7 @@
 #include "common/ProductIdentity.h"
 #include "common/QtModal.h"
 #include "common/QtScreenLook.h"
+#include "texts/QtTexts.h"
 #include "texts/TextCatalogue.h"
 
 #include <QHeaderView>
@@ -19,8 +20,6 @@ constexpr int Client_Width = 635;
 constexpr int Client_Height = 396;
 constexpr int Legend_Height = 108;
 constexpr int Button_Bar_Height = 40;
-
-QString Q_Text(int id) { return QString::fromStdString(Text(id)); }
 
 }  // namespace
 

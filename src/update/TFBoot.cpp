@@ -9,6 +9,7 @@
 #include "common/QtModal.h"
 #include "common/QtScreenLook.h"
 #include "common/TextRules.h"
+#include "texts/QtTexts.h"
 #include "texts/TextCatalogue.h"
 #include "update/UpdateJob.h"
 
@@ -30,8 +31,6 @@ constexpr int Client_Width = 449;
 constexpr int Address_Height = 62;
 constexpr int Options_Height = 62;
 constexpr int Button_Bar_Height = 40;
-
-QString Q_Text(int id) { return QString::fromStdString(Text(id)); }
 
 // The check's pauses let the window repaint and the screen's timers run.
 struct Screen_Clock : Ping_Clock {

@@ -1,5 +1,6 @@
 #include "updater/QtReportWindow.h"
 
+#include "common/QtStrings.h"
 #include "updater/ReportText.h"
 
 #include <QApplication>
@@ -12,8 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString Problems(const Checked_Operation& op)
 {
