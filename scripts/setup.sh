@@ -8,9 +8,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
   libpugixml-dev libexpat1-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core libxcb1-dev
   libxml2-utils
   appstream desktop-file-utils dpkg-dev file
+  libmosquitto-dev mosquitto openssl libssl-dev
 )
 
 missing=()

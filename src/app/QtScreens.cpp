@@ -13,24 +13,19 @@
 #include "update/TFBoot.h"
 
 QtScreens::QtScreens(const std::string& app_dir)
+    : FQuorvexoFirmWare(std::make_unique<TFQuorvexoFirmWare>(app_dir)),
+      FSoftOptions([this](TFSoftOptions& options) {
+          options.Attach(&FQuorvexoFirmWare->Settings(), Workspace().Languages);
+          options.Change_Language = [main = FQuorvexoFirmWare.get()] { main->Change_Language(); };
+      }),
+      FMQTT_Set_Topic([this](TFMQTT_Set_Topic& topics) {
+          topics.Attach(&*FTopicTemplate, &FQuorvexoFirmWare->Settings());
+      }),
+      FBoot([this](TFBoot& boot) { boot.Attach(&FQuorvexoFirmWare->Settings()); }),
+      FDMXDefVal([this](TFDMXDefVal& dmx) { dmx.Attach(&FQuorvexoFirmWare->Settings()); })
 {
-    FQuorvexoFirmWare = std::make_unique<TFQuorvexoFirmWare>(app_dir);
-    FParGen = std::make_unique<TFParGen>();
-    FNew_Project = std::make_unique<TFNew_Project>();
-    FOpenConf = std::make_unique<TFOpenConf>();
-    FAbout = std::make_unique<TFAbout>();
-    FSoftOptions = std::make_unique<TFSoftOptions>();
-    FMQTT_Set_Topic = std::make_unique<TFMQTT_Set_Topic>();
-    FBoot = std::make_unique<TFBoot>();
-    FTopicTemplate = std::make_unique<TFTopicTemplate>();
-    FDMXDefVal = std::make_unique<TFDMXDefVal>();
-    FMQTT_Set_Topic->Attach(FTopicTemplate.get(), &FQuorvexoFirmWare->Settings());
-    FDMXDefVal->Attach(&FQuorvexoFirmWare->Settings());
-    FBoot->Attach(&FQuorvexoFirmWare->Settings());
-    FSoftOptions->Attach(&FQuorvexoFirmWare->Settings(), Workspace().Languages);
-    FSoftOptions->Change_Language = [main = FQuorvexoFirmWare.get()] { main->Change_Language(); };
     FQuorvexoFirmWare->Attach_Screens(this);
 }
 
-// The screens go in the reverse order of their creation, the main screen last.
+// The screens go in the reverse order of their declaration, the main screen last.
 QtScreens::~QtScreens() = default;

@@ -1,7 +1,9 @@
 #pragma once
-// Every screen of the configurator, created once in start-up order and kept until the end. The
-// main screen comes first: its creation sets up the workspace, the settings and the texts that
-// the screens after it read while they are created.
+// Every screen of the configurator, kept until the end. The main screen is made first: its
+// creation sets up the workspace, the settings and the texts that the other screens read when
+// they are made, which is the first time each is used.
+#include "app/QtLazyScreen.h"
+
 #include <memory>
 #include <string>
 
@@ -22,13 +24,13 @@ public:
     ~QtScreens();
 
     std::unique_ptr<TFQuorvexoFirmWare> FQuorvexoFirmWare;
-    std::unique_ptr<TFParGen> FParGen;
-    std::unique_ptr<TFNew_Project> FNew_Project;
-    std::unique_ptr<TFOpenConf> FOpenConf;
-    std::unique_ptr<TFAbout> FAbout;
-    std::unique_ptr<TFSoftOptions> FSoftOptions;
-    std::unique_ptr<TFMQTT_Set_Topic> FMQTT_Set_Topic;
-    std::unique_ptr<TFBoot> FBoot;
-    std::unique_ptr<TFTopicTemplate> FTopicTemplate;
-    std::unique_ptr<TFDMXDefVal> FDMXDefVal;
+    QtLazyScreen<TFParGen> FParGen;
+    QtLazyScreen<TFNew_Project> FNew_Project;
+    QtLazyScreen<TFOpenConf> FOpenConf;
+    QtLazyScreen<TFAbout> FAbout;
+    QtLazyScreen<TFSoftOptions> FSoftOptions;
+    QtLazyScreen<TFMQTT_Set_Topic> FMQTT_Set_Topic;
+    QtLazyScreen<TFBoot> FBoot;
+    QtLazyScreen<TFTopicTemplate> FTopicTemplate;
+    QtLazyScreen<TFDMXDefVal> FDMXDefVal;
 };

@@ -231,16 +231,20 @@ void TFQuorvexoFirmWare::Change_Language()
 {
     Set_Lang();
     if (!screens_) return;
-    screens_->FNew_Project->Set_Lang();
-    screens_->FOpenConf->Set_Lang();
-    screens_->FSoftOptions->Set_Lang();
-    screens_->FBoot->Set_Lang();
-    screens_->FParGen->Set_Lang();
-    screens_->FMQTT_Set_Topic->Set_Lang();
-    screens_->FDMXDefVal->Set_Lang();
+    // A screen not made yet takes the new language when it is made.
+    auto apply = [](auto& screen) {
+        if (screen.Made()) screen->Set_Lang();
+    };
+    apply(screens_->FNew_Project);
+    apply(screens_->FOpenConf);
+    apply(screens_->FSoftOptions);
+    apply(screens_->FBoot);
+    apply(screens_->FParGen);
+    apply(screens_->FMQTT_Set_Topic);
+    apply(screens_->FDMXDefVal);
     // The template dialog follows the language too: left in the old one it would be the only
     // screen the user could not read after a change.
-    screens_->FTopicTemplate->Set_Lang();
+    apply(screens_->FTopicTemplate);
 }
 
 void TFQuorvexoFirmWare::Set_Files() { Workspace().Set_Files(); }
