@@ -27,11 +27,13 @@ printf '<Conf_Settings><lastproj><projectname>Bench</projectname></lastproj></Co
 
 # A display of our own for the whole comparison; the Xvfb server says its number on fd 3.
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed (scripts/setup.sh)" >&2; exit 1; }
+: >"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 i=0
-while [ ! -s "$work/display" ] && [ "$i" -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+# The number is complete with its line feed.
+while [ "$(wc -l <"$work/display")" -lt 1 ] && [ "$i" -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"

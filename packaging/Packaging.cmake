@@ -88,6 +88,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${CFG_MAKER_URL})
 # The libraries come from the programs themselves; the SVG support Qt loads as a plugin (the
 # screens' icons) does not show among them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+# libcurl is loaded at run time, so the library scan cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libcurl4")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -45,7 +45,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: map_watch PROGRAM [ARGUMENTS...]\n");
         return 2;
     }
+    // A display server just started may take a moment before it accepts connections.
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    for (int tries = 0; xcb_connection_has_error(c) && tries < 50; ++tries) {
+        xcb_disconnect(c);
+        ::poll(nullptr, 0, 100);
+        c = xcb_connect(nullptr, nullptr);
+    }
     if (xcb_connection_has_error(c)) {
         std::fprintf(stderr, "map_watch: cannot connect to the X display\n");
         return 1;

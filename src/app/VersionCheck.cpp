@@ -1,12 +1,12 @@
 #include "app/VersionCheck.h"
 
+#include "app/CurlLibrary.h"
 #include "app/MakerPages.h"
 #include "common/ProductIdentity.h"
 #include "common/TextRules.h"
 
 #include <algorithm>
 #include <cctype>
-#include <curl/curl.h>
 #include <memory>
 
 int Conv_Version(std::string_view Ver_str)
@@ -52,57 +52,52 @@ size_t Collect(char* data, size_t size, size_t count, void* user)
     return n;
 }
 
-// libcurl's global set-up is not safe to race with other threads' first use; doing it once,
-// here, keeps a check started from a worker thread from doing it behind the screens' back.
-void Init_Curl_Once()
-{
-    static const bool done = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)done;
-}
-
 struct Easy_Deleter {
-    void operator()(CURL* h) const { curl_easy_cleanup(h); }
+    void operator()(CURL* h) const { Curl()->easy_cleanup(h); }
 };
 struct List_Deleter {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+    void operator()(curl_slist* l) const { Curl()->slist_free_all(l); }
 };
 
 }  // namespace
 
 std::string Fetch_Version_Answer(const std::string& url)
 {
-    Init_Curl_Once();
-    std::unique_ptr<CURL, Easy_Deleter> easy(curl_easy_init());
+    const Curl_Library* curl = Curl();
+    if (!curl) return "";
+    std::unique_ptr<CURL, Easy_Deleter> easy(curl->easy_init());
     if (!easy) return "";
     CURL* h = easy.get();
 
     // The maker's server is an old one; the request looks the way it has always been sent.
-    std::unique_ptr<curl_slist, List_Deleter> headers(curl_slist_append(
+    std::unique_ptr<curl_slist, List_Deleter> headers(curl->slist_append(
         nullptr, "Accept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"));
     if (!headers) return "";
     const std::string agent = std::string(SW_Code) + "-Configurator/" + SW_Version;
 
     Body body;
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    auto set = curl->easy_setopt;
+    set(h, CURLOPT_URL, url.c_str());
     // The address can come from the environment: never let it name a local file or other scheme.
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_0);
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(h, CURLOPT_USERAGENT, agent.c_str());
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    set(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    set(h, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_0);
+    set(h, CURLOPT_HTTPHEADER, headers.get());
+    set(h, CURLOPT_USERAGENT, agent.c_str());
+    set(h, CURLOPT_FOLLOWLOCATION, 0L);
     // The screens may call this from any thread; the time-outs must not rely on SIGALRM.
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 3L);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT, 5L);
+    set(h, CURLOPT_NOSIGNAL, 1L);
+    set(h, CURLOPT_CONNECTTIMEOUT, 3L);
+    set(h, CURLOPT_TIMEOUT, 5L);
     // A proxy from the environment may serve the maker's server, but a local server (a mirror
     // on this machine, a test) is reached directly whatever no_proxy says.
-    curl_easy_setopt(h, CURLOPT_NOPROXY, "localhost,127.0.0.1");
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
+    set(h, CURLOPT_NOPROXY, "localhost,127.0.0.1");
+    set(h, CURLOPT_WRITEFUNCTION, &Collect);
+    set(h, CURLOPT_WRITEDATA, &body);
 
-    if (curl_easy_perform(h) != CURLE_OK || body.too_big) return "";
+    if (curl->easy_perform(h) != CURLE_OK || body.too_big) return "";
     long status = 0;
-    if (curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK || status >= 400) return "";
+    if (curl->easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK || status >= 400)
+        return "";
     return std::move(body.bytes);
 }
 

@@ -1,5 +1,7 @@
 #include "common/QtPanelHeader.h"
 
+#include "common/QtScreenLook.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,7 +20,7 @@ QtPanelHeader::QtPanelHeader(QWidget* parent, std::function<void()> on_click)
     : QWidget(parent), on_click_(std::move(on_click))
 {
     QFont f = font();
-    f.setFamilies({"Verdana", "DejaVu Sans"});
+    f.setFamilies(Screen_Font_Families());
     f.setPixelSize(15);
     f.setBold(true);
     setFont(f);

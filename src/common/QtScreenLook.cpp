@@ -1,5 +1,6 @@
 #include "common/QtScreenLook.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -19,10 +20,21 @@ QIcon Screen_Icon(const char* name)
     return QIcon(QString(":/icons/") + name);
 }
 
+QStringList Screen_Font_Families()
+{
+    // A family that is not installed sends every font request through the system's fallback
+    // search, which costs more than the rest of opening the main window; asked once, the
+    // font database says which of the two is there.
+    static const QStringList families = QFontDatabase::hasFamily("Verdana")
+                                            ? QStringList{"Verdana", "DejaVu Sans"}
+                                            : QStringList{"DejaVu Sans"};
+    return families;
+}
+
 QFont Screen_Font()
 {
     QFont font;
-    font.setFamilies({"Verdana", "DejaVu Sans"});
+    font.setFamilies(Screen_Font_Families());
     font.setPixelSize(11);
     return font;
 }

@@ -21,6 +21,8 @@ enum class Label_Style { Plain, Grey, Bold_Grey, Code };
 
 // Verdana, 11 pixels high; DejaVu Sans takes its place where Verdana is missing.
 QFont Screen_Font();
+// The families every screen font asks for, Verdana first where it is installed.
+QStringList Screen_Font_Families();
 
 // Background colour and font for a whole window; its children inherit both.
 void Apply_Screen_Look(QWidget& window);
