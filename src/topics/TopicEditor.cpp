@@ -113,11 +113,6 @@ std::string Topic_Editor::Copy_Text(const std::vector<int>& cols, int first_row,
     return Table_Editing::Copy_Text(Active(), cols, first_row, last_row);
 }
 
-bool Topic_Editor::Clear_Cells(const std::vector<int>& cols, int first_row, int last_row)
-{
-    return editing_.Fill_Cells(Active(), cols, first_row, last_row, "");
-}
-
 bool Topic_Editor::Fill_Cells(const std::vector<int>& cols, int first_row, int last_row,
                               const std::string& text)
 {

@@ -53,9 +53,8 @@ public:
     bool Paste_Text(Cell_Pos at, std::string_view text);
     // The texts of shown columns `cols` over rows first..last, tab-separated.
     std::string Copy_Text(const std::vector<int>& cols, int first_row, int last_row) const;
-    // Empties, or fills with one value, the cells of shown columns `cols` over rows
+    // Fills with one value (empty to clear them) the cells of shown columns `cols` over rows
     // first..last; one undo step, refusals as for a paste.
-    bool Clear_Cells(const std::vector<int>& cols, int first_row, int last_row);
     bool Fill_Cells(const std::vector<int>& cols, int first_row, int last_row,
                     const std::string& text);
     // The cell editing of both tables, for the screen's block keys.

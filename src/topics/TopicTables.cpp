@@ -94,8 +94,3 @@ std::vector<std::string> Topic_Hints(Topic_Table which)
     for (size_t c = 1; c < columns.size(); ++c) hints.push_back(Text(columns[c].hint_text));
     return hints;
 }
-
-std::string Topic_Table_Name(Topic_Table which)
-{
-    return Text(which == Topic_Table::Publish ? 733 : 734);
-}

@@ -47,6 +47,3 @@ int Listed_Rows(const Table& table);
 void Set_Topic_Headers(Table& table, Topic_Table which);
 // The header hints in column order, from column 1.
 std::vector<std::string> Topic_Hints(Topic_Table which);
-
-// The table's own name as its tab shows it (texts 733 and 734).
-std::string Topic_Table_Name(Topic_Table which);
