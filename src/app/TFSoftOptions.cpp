@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -79,6 +80,17 @@ void TFSoftOptions::Build_Pages()
     for (QWidget* page : {TS_Language, TS_Connection, TS_Software}) PC_Options->addTab(page, QString());
 }
 
+namespace {
+
+bool Is_Choosing_Key(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
 QWidget* TFSoftOptions::Build_Language_Page()
 {
     auto* page = new QWidget;
@@ -97,9 +109,22 @@ QWidget* TFSoftOptions::Build_Language_Page()
             clickable->setCursor(Qt::PointingHandCursor);
             clickable->installEventFilter(this);
         }
+        // The name takes the focus, with a dotted frame to show it, and Space or Enter chooses
+        // the language as a click does.
+        L_L[k]->setFocusPolicy(Qt::StrongFocus);
+        L_L[k]->setStyleSheet("QLabel { border: 1px solid transparent; }"
+                              "QLabel:focus { border: 1px dotted rgb(128, 128, 128); }");
     }
     Btn_Prev = Make_Button(page, "Btn_Prev", 16, 172, 90, 24);
     Btn_Next = Make_Button(page, "Btn_Next", 395, 172, 90, 24);
+    // Tab goes along the rows of tiles, left then right, as the page reads.
+    QWidget* previous = L_L[0];
+    for (int k : {3, 1, 4, 2, 5}) {
+        setTabOrder(previous, L_L[k]);
+        previous = L_L[k];
+    }
+    setTabOrder(previous, Btn_Prev);
+    setTabOrder(Btn_Prev, Btn_Next);
     L_Page_Lang = Make_Label(page, "L_Page_Lang", 220, 177);
     for (QPushButton* b : {Btn_Prev, Btn_Next})
         connect(b, &QPushButton::clicked, this, [this, b] { Btn_NextClick(b); });
@@ -271,7 +296,7 @@ void TFSoftOptions::Btn_OKClick()
 
 bool TFSoftOptions::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease)
+    if (event->type() == QEvent::MouseButtonRelease || Is_Choosing_Key(event))
         for (int k = 0; k < 6; ++k)
             if (watched == I_L[k] || watched == L_L[k]) {
                 LangClick(k + 1);

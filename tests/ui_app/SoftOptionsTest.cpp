@@ -143,6 +143,27 @@ TEST_F(SoftOptions, ALanguageAppliesAtOnceAndIsStoredOnlyByOK)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+// The tiles are reached with Tab, row by row, and chosen with Space or Enter.
+TEST_F(SoftOptions, ALanguageIsChosenFromTheKeyboard)
+{
+    Languages(5);
+    Open();
+    QApplication::setActiveWindow(&dialog);
+    QWidget* first = Find("L_L1");
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Find("L_L4"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Find("L_L2"));
+    messages.answers = {true};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(language_changes, 1);
+    EXPECT_EQ(dialog.Language_In_Use, "L11");
+    messages.answers = {false};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(messages.shown.size(), 2u);
+}
+
 TEST_F(SoftOptions, SwitchesAndTheirEnableRules)
 {
     settings.enable_update = true;
