@@ -11,6 +11,7 @@
 #include "image/DeviceValueChanges.h"
 #include "params/ParGenFile.h"
 #include "params/ParameterChecks.h"
+#include "params/QtBrokerTestButton.h"
 #include "params/QtMultiLineBox.h"
 #include "texts/QtTexts.h"
 #include "texts/TextCatalogue.h"
@@ -217,6 +218,9 @@ TFParGen::TFParGen(QWidget* parent) : QDialog(parent)
     L_SW_Desc = screen.title.desc;
     Build_Panels();
     Build_Buttons();
+    Btn_Test_Connection = new QtBrokerTestButton(Row_Widgets(Row::MQTT_Clean_Session).check,
+                                                 [this] { return Read_Fields(); });
+    Btn_Test_Connection->installEventFilter(this);  // the wheel scrolls the group over it too
     layout->addWidget(CPG, 1);
     layout->addWidget(P_Button);
 
@@ -344,6 +348,7 @@ void TFParGen::Set_Lang()
     Btn_OK->setToolTip(Q_Text(404));
     Btn_Cancel->setText(Q_Text(403));
     Btn_Cancel->setToolTip(Q_Text(405));
+    Btn_Test_Connection->Set_Lang();
     for (const Row_Spec& entry : Row_Specs) {
         const QtParamRow& r = Row_Widgets(entry.row);
         if (r.label) r.label->setText(Q_Text(entry.caption));
@@ -394,6 +399,7 @@ void TFParGen::Chain_Panel(Panel panel, const Panel_Layout& layout, std::vector<
     for (const Row_Place& place : rows) {
         const QtParamRow& r = Row_Widgets(place.row);
         if (r.check) chain.push_back(r.check);
+        if (place.row == Row::MQTT_Clean_Session) chain.push_back(Btn_Test_Connection);
         for (QWidget* field : r.fields) {
             chain.push_back(field);
             if (auto* toggle = Show_Toggle(field)) chain.push_back(toggle);
