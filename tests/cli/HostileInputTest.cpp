@@ -223,6 +223,9 @@ TEST(HostileInput, CheckWarnsWhenTheFirstNodeHidesEveryValue)
 // space limit just above what a check of the sample needs, a 60 MB value runs out of it.
 TEST(HostileInput, AnyFailureEndsTheCommandWithItsMessage)
 {
+    if (Address_Sanitizer_Build)
+        GTEST_SKIP() << "an instrumented program cannot run under an address space limit; the "
+                        "plain build runs this test";
     App_Folder app;
     Sample_Project p;
     auto limit = [](long mb) { return "ulimit -v " + std::to_string(mb * 1024) + "; "; };
