@@ -1,4 +1,5 @@
 // cfg5210-cli: the configurator's command-line companion for scripted commissioning.
+#include "cli/BrokerTestCommand.h"
 #include "cli/BuildCommand.h"
 #include "cli/CheckCommand.h"
 #include "cli/CliMessages.h"
@@ -27,6 +28,9 @@ const char* Usage =
     "                              [--no-read-back]\n"
     "\n"
     "Commands:\n"
+    "  broker-test DIR           connect to the MQTT broker named in DIR/ParGen.xml the way the\n"
+    "                            device will, printing each stage reached and the broker's\n"
+    "                            answer\n"
     "  build DIR                 compile the project folder DIR into DIR/bin/bank1.bin and\n"
     "                            DIR/bin/bank2.bin\n"
     "  check DIR                 run the checks of the parameter, topic and DMX editors on DIR's\n"
@@ -59,6 +63,7 @@ struct Command {
 
 // Commands join this table as they are built.
 const Command Commands[] = {
+    {{"broker-test"}, 1, 1, [](const Args& a) { return Run_Broker_Test(a[0]); }},
     {{"build"}, 1, 1, [](const Args& a) { return Run_Build(a[0]); }},
     {{"check"}, 1, 1, [](const Args& a) { return Run_Check(a[0]); }},
     {{"inspect"}, 1, 1, [](const Args& a) { return Run_Inspect(a[0]); }},

@@ -1,0 +1,31 @@
+#include "cli/BrokerTestCommand.h"
+
+#include "broker/BrokerTest.h"
+#include "broker/BrokerTestText.h"
+#include "cli/ConfiguratorLanguage.h"
+#include "common/FileReader.h"
+
+#include <cstdio>
+
+int Run_Broker_Test(const std::string& dir)
+{
+    if (!Folder_Exists(dir)) {
+        std::fprintf(stderr, "\"%s\" is not a project folder\n", dir.c_str());
+        return 1;
+    }
+    Load_Configurator_Language();
+    const Broker_Settings settings = Read_Broker_Settings(dir + "/ParGen.xml");
+    Broker_Test_Options options;
+    options.on_stage = [](Broker_Stage stage) {
+        std::printf("%s\n", Stage_Text(stage).c_str());
+        std::fflush(stdout);  // a script watching the output sees each stage as it comes
+    };
+    const Broker_Test_Result result = Test_Broker(settings, options);
+    if (!result.Accepted()) {
+        std::fprintf(stderr, "%s\n", Cause_Text(result).c_str());
+        return 1;
+    }
+    std::printf("%s\n", Cause_Text(result).c_str());
+    if (!result.server_verified) std::fprintf(stderr, "warning: %s\n", Not_Verified_Text().c_str());
+    return 0;
+}
