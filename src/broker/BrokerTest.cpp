@@ -112,8 +112,9 @@ private:
         switch (outcome.kind) {
         case Mqtt_Outcome::Kind::Answered:
             if (outcome.connack == 0) Reached(Broker_Stage::Mqtt_Accepted);
+            // A code MQTT 3.1.1 does not define is shown as it came.
             return Stop(Connack_Cause(outcome.connack),
-                        outcome.connack > 5 ? std::to_string(outcome.connack) : "");
+                        outcome.connack > 5 ? "CONNACK " + std::to_string(outcome.connack) : "");
         case Mqtt_Outcome::Kind::Failed:
             if (tls)
                 if (std::optional<Broker_Cause> cause = tls->Explain_Failure())
