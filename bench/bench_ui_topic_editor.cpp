@@ -16,6 +16,7 @@ namespace {
 struct Yes_To_All : Messages {
     void Error(const std::string& text) override { errors += text; }
     void Warning(const std::string&) override {}
+    void Information(const std::string&) override {}
     bool Confirm(const std::string&) override { return true; }
     std::string errors;
 };

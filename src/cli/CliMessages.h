@@ -8,5 +8,6 @@ class Cli_Messages : public Messages {
 public:
     void Error(const std::string& text) override;
     void Warning(const std::string& text) override;
+    void Information(const std::string& text) override;
     bool Confirm(const std::string& text) override;
 };

@@ -9,6 +9,7 @@ class Stderr_Messages : public Messages {
 public:
     void Error(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
     void Warning(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+    void Information(const std::string& text) override { std::printf("%s\n", text.c_str()); }
     bool Confirm(const std::string&) override { return false; }
 };
 

@@ -8,6 +8,8 @@ public:
     virtual ~Messages() = default;
     virtual void Error(const std::string& text) = 0;
     virtual void Warning(const std::string& text) = 0;
+    // News that asks nothing and warns of nothing, such as a test that went well.
+    virtual void Information(const std::string& text) = 0;
     // A question with Yes and No; true only for Yes.
     virtual bool Confirm(const std::string& text) = 0;
 };

@@ -17,6 +17,11 @@ void QtMessageBoxes::Warning(const std::string& text)
     QMessageBox::warning(QApplication::activeWindow(), Caption(), QString::fromStdString(text));
 }
 
+void QtMessageBoxes::Information(const std::string& text)
+{
+    QMessageBox::information(QApplication::activeWindow(), Caption(), QString::fromStdString(text));
+}
+
 bool QtMessageBoxes::Confirm(const std::string& text)
 {
     return QMessageBox::question(QApplication::activeWindow(), Caption(),

@@ -8,5 +8,6 @@ class QtMessageBoxes : public Messages {
 public:
     void Error(const std::string& text) override;
     void Warning(const std::string& text) override;
+    void Information(const std::string& text) override;
     bool Confirm(const std::string& text) override;
 };

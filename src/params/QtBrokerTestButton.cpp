@@ -114,8 +114,7 @@ void QtBrokerTestButton::Run_Test()
     else if (outcome.result.cause == Broker_Cause::Cancelled)
         return;
     else if (outcome.result.Accepted())
-        // The message interface knows no plain information box; a warning is the mildest kind.
-        App_Messages().Warning(Broker_Test_Report(outcome.result));
+        App_Messages().Information(Broker_Test_Report(outcome.result));
     else
         App_Messages().Error(Broker_Test_Report(outcome.result));
 }

@@ -8,7 +8,7 @@
 
 struct MessageRecorder : Messages {
     struct Entry {
-        std::string kind;  // "error", "warning" or "confirm"
+        std::string kind;  // "error", "warning", "information" or "confirm"
         std::string text;
     };
     std::vector<Entry> shown;
@@ -19,6 +19,7 @@ struct MessageRecorder : Messages {
 
     void Error(const std::string& t) override { shown.push_back({"error", t}); }
     void Warning(const std::string& t) override { shown.push_back({"warning", t}); }
+    void Information(const std::string& t) override { shown.push_back({"information", t}); }
     bool Confirm(const std::string& t) override
     {
         shown.push_back({"confirm", t});

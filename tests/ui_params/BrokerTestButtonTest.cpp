@@ -51,7 +51,7 @@ TEST_F(BrokerTestButton, TestsTheValuesOnTheScreenWithoutSavingThem)
     Point_At(broker.Port());
     Click("Btn_Test_Connection");
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].kind, "warning");
+    EXPECT_EQ(messages.shown[0].kind, "information");
     EXPECT_EQ(messages.shown[0].text, Accepted);
     EXPECT_FALSE(Saved_File_Exists());
     EXPECT_TRUE(screen.isVisible());
