@@ -1,6 +1,7 @@
 #include "broker/BrokerSettings.h"
 
-#include "broker/PrivateFolder.h"
+#include "common/FileReader.h"
+#include "common/XmlDocument.h"
 #include "image/ImageRecords.h"
 #include "image/ParameterReader.h"
 #include "params/ParGenFile.h"
@@ -36,24 +37,36 @@ Broker_Settings From_Image(const TMQTT& m)
     return s;
 }
 
+// The compiler's reading is the device's: defaults for texts that are no number, numbers cut to
+// their field. The port's own text tells a usable port from a stand-in.
+Broker_Settings From_Document(const XmlDocument& doc)
+{
+    CompileState state;
+    Read_Parameters(state, doc);
+    Broker_Settings s = From_Image(state.MQTT);
+    s.port_text = Parameters_Of(doc).Get_Text(Par::MQTT_Server_Port);
+    return s;
+}
+
 }  // namespace
 
 Broker_Settings Read_Broker_Settings(const std::string& pargen_path)
 {
-    // The compiler's reading is the device's: defaults for texts that are no number, numbers
-    // cut to their field.
-    CompileState state;
-    Read_Parameters(state, pargen_path);
-    Broker_Settings s = From_Image(state.MQTT);
-    s.port_text = Load_Parameters(pargen_path).Get_Text(Par::MQTT_Server_Port);
-    return s;
+    if (!Project_File_Present(pargen_path)) {
+        // Without the file the device gets the compiler's start values.
+        Broker_Settings s = From_Image(CompileState{}.MQTT);
+        s.port_text = ParameterSet::Defaults().Get_Text(Par::MQTT_Server_Port);
+        return s;
+    }
+    XmlDocument doc;
+    doc.Load_File(pargen_path);
+    return From_Document(doc);
 }
 
 Broker_Settings Broker_Settings_Of(const ParameterSet& set)
 {
-    // Saving and reading back keeps one reading of the values: the compiler's.
-    Private_Folder scratch;
-    const std::string path = scratch.Path() + "/ParGen.xml";
-    Save_Parameters(set, path);
-    return Read_Broker_Settings(path);
+    // Read as the file OK would write, so there is one reading of the values: the compiler's.
+    XmlDocument doc;
+    doc.Load_Text(Parameters_Text(set), "ParGen.xml");
+    return From_Document(doc);
 }

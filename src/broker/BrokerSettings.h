@@ -34,6 +34,5 @@ struct Broker_Settings {
 // The values of the ParGen.xml at `pargen_path`. Throws FileError when the file cannot be read.
 Broker_Settings Read_Broker_Settings(const std::string& pargen_path);
 
-// The values `set` gives once saved, as OK on the parameter screen would save it. Throws
-// FileError when the scratch copy cannot be written.
+// The values `set` gives once saved, as OK on the parameter screen would save it.
 Broker_Settings Broker_Settings_Of(const ParameterSet& set);

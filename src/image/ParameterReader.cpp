@@ -90,6 +90,11 @@ void Read_Parameters(CompileState& state, const std::string& pargen_path)
     if (!Project_File_Present(pargen_path)) return;
     XmlDocument doc;
     doc.Load_File(pargen_path);
+    Read_Parameters(state, doc);
+}
+
+void Read_Parameters(CompileState& state, const XmlDocument& doc)
+{
     pugi::xml_node root = doc.Root();
     // The mere presence of the file selects the full topic records.
     state.MQTT.Mode = 2;

@@ -14,6 +14,11 @@ ParameterSet Load_Parameters(const std::string& path)
     if (!Project_File_Present(path)) return ParameterSet::Defaults();
     XmlDocument doc;
     doc.Load_File(path);
+    return Parameters_Of(doc);
+}
+
+ParameterSet Parameters_Of(const XmlDocument& doc)
+{
     pugi::xml_node root = doc.Root();
     ParameterSet set;
     for (Par p : All_Parameters())
@@ -22,7 +27,7 @@ ParameterSet Load_Parameters(const std::string& path)
     return set;
 }
 
-void Save_Parameters(const ParameterSet& set, const std::string& path)
+std::string Parameters_Text(const ParameterSet& set)
 {
     XmlDocument doc;
     pugi::xml_node root = doc.Reset(Root_Name);
@@ -32,5 +37,10 @@ void Save_Parameters(const ParameterSet& set, const std::string& path)
         if (!value.empty()) element.text().set(Xml_Safe_Text(value).c_str());
     }
     doc.Append_Comment(Version_Comment);
-    doc.Save_File(path);
+    return doc.To_String();
+}
+
+void Save_Parameters(const ParameterSet& set, const std::string& path)
+{
+    Write_File_Replacing(path, Parameters_Text(set));
 }
