@@ -2,6 +2,7 @@
 // nested beyond reason and on files other tools wrote: every command ends, says what is wrong
 // and writes nothing it should not.
 #include "CliProgram.h"
+#include "HostileFiles.h"
 #include "Sanitizers.h"
 #include "TempDir.h"
 
@@ -16,23 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr auto npos = std::string::npos;
-
-// Everything that may stand at a path in place of a readable file, and what the message says
-// about it.
-struct Hostile {
-    const char* what;
-    void (*make)(const std::string& path);
-    const char* cause;
-};
-
-const Hostile Hostile_Files[] = {
-    {"dangling link", [](const std::string& p) { fs::create_symlink(p + ".gone", p); },
-     "link to a missing file"},
-    {"FIFO", [](const std::string& p) { EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "named pipe"},
-    {"link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
-     "device"},
-    {"folder", [](const std::string& p) { fs::create_directory(p); }, "folder"},
-};
 
 const char* const Project_Files[] = {"ParGen.xml", "MQTT_Set_Topic.xml", "DMX_Default_Values.xml"};
 

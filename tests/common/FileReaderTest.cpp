@@ -3,6 +3,7 @@
 #include "common/FileError.h"
 #include "common/FileReader.h"
 
+#include "HostileFiles.h"
 #include "Sanitizers.h"
 #include "TempDir.h"
 
@@ -20,22 +21,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Everything that may stand at a path in place of a readable file.
-struct Hostile {
-    const char* what;
-    std::function<void(const std::string& path)> make;
-    const char* cause;  // what the message says about it
-};
-
-const Hostile Hostile_Files[] = {
-    {"dangling link", [](const std::string& p) { fs::create_symlink(p + ".gone", p); },
-     "link to a missing file"},
-    {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "named pipe"},
-    {"link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
-     "device"},
-    {"folder", [](const std::string& p) { fs::create_directory(p); }, "folder"},
-};
 
 std::string Message_Of(const std::function<void()>& call)
 {
