@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes lang/English.lng from the English defaults in src/texts/DefaultTexts.cpp.
+"""Writes lang/English.lng from the English defaults in src/texts/DefaultTexts.cpp and, for the
+file layer's messages, src/common/FileTexts.cpp.
 
 The file lists every id that has a default text, in id order, as "STR <id> = <text>", so that
 translators have a complete template. It is written in UTF-8 with a byte-order mark and CR LF
@@ -15,6 +16,8 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 SOURCE = ROOT / "src" / "texts" / "DefaultTexts.cpp"
+FILE_TEXTS = ROOT / "src" / "common" / "FileTexts.cpp"
+FILE_TEXT_IDS = ROOT / "src" / "common" / "FileTexts.h"
 PILCROW = "\u00b6"
 
 HEADER = [
@@ -26,6 +29,9 @@ HEADER = [
 
 # One table row: { <id>, "<literal>" ["<literal>" ...] }, the literals possibly on several lines.
 ROW = re.compile(r'\{\s*(\d+)\s*,\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\}', re.S)
+# The file layer names its ids: { File_Text::<name>, "<literal>" ... }, <name> = <id> in the enum.
+NAMED_ROW = re.compile(r'\{\s*File_Text::(\w+)\s*,\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\}', re.S)
+ENUM_ENTRY = re.compile(r'^\s*(\w+)\s*=\s*(\d+)\s*,', re.M)
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 ESCAPES = {'"': '"', "\\": "\\", "'": "'"}
 
@@ -47,18 +53,27 @@ def unescape(literal: str) -> str:
     return "".join(out)
 
 
+def literal_text(literals: str) -> str:
+    return "".join(unescape(t) for t in LITERAL.findall(literals))
+
+
+def file_layer_texts() -> list[tuple[int, str]]:
+    ids = {name: int(i) for name, i in ENUM_ENTRY.findall(FILE_TEXT_IDS.read_text(encoding="utf-8"))}
+    code = FILE_TEXTS.read_text(encoding="utf-8")
+    return [(ids[m.group(1)], literal_text(m.group(2))) for m in NAMED_ROW.finditer(code)]
+
+
 def default_texts(source: Path = SOURCE) -> list[tuple[int, str]]:
-    """The (id, text) rows of the default table, in id order."""
+    """The (id, text) rows of the default table and the file layer's, in id order."""
     code = source.read_text(encoding="utf-8")
     start = code.index("Table[] = {")
     end = code.index("};", start)
-    rows = []
-    for m in ROW.finditer(code, start, end):
-        text = "".join(unescape(s) for s in LITERAL.findall(m.group(2)))
-        rows.append((int(m.group(1)), text))
+    rows = [(int(m.group(1)), literal_text(m.group(2))) for m in ROW.finditer(code, start, end)]
+    rows += file_layer_texts()
+    rows.sort(key=lambda row: row[0])
     ids = [i for i, _ in rows]
     if ids != sorted(set(ids)):
-        raise SystemExit("the default table is not in strictly increasing id order")
+        raise SystemExit("the default texts give an id twice")
     return rows
 
 

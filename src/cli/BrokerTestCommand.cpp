@@ -2,18 +2,13 @@
 
 #include "broker/BrokerTest.h"
 #include "broker/BrokerTestText.h"
-#include "cli/ConfiguratorLanguage.h"
-#include "common/FileReader.h"
+#include "cli/CliOutput.h"
 
 #include <cstdio>
 
 int Run_Broker_Test(const std::string& dir)
 {
-    if (!Folder_Exists(dir)) {
-        std::fprintf(stderr, "\"%s\" is not a project folder\n", dir.c_str());
-        return 1;
-    }
-    Load_Configurator_Language();
+    if (!Is_Project_Folder(dir)) return 1;
     const Broker_Settings settings = Read_Broker_Settings(dir + "/ParGen.xml");
     Broker_Test_Options options;
     options.on_stage = [](Broker_Stage stage) {

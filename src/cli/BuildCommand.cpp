@@ -1,5 +1,6 @@
 #include "cli/BuildCommand.h"
 
+#include "cli/CliOutput.h"
 #include "common/FileWriter.h"
 #include "image/ImageCompiler.h"
 
@@ -8,16 +9,13 @@
 
 int Run_Build(const std::string& dir)
 {
-    if (!Folder_Exists(dir)) {
-        std::fprintf(stderr, "\"%s\" is not a project folder\n", dir.c_str());
-        return 1;
-    }
+    if (!Is_Project_Folder(dir)) return 1;
     try {
         Save_Banks(dir, Build_Banks(dir));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    std::printf("Written %s/bin/bank1.bin and %s/bin/bank2.bin\n", dir.c_str(), dir.c_str());
+    Print_Text(4872, {dir + "/bin/bank1.bin", dir + "/bin/bank2.bin"});
     return 0;
 }

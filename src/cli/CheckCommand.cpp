@@ -1,6 +1,8 @@
 #include "cli/CheckCommand.h"
 
-#include "cli/ConfiguratorLanguage.h"
+#include "cli/CliOutput.h"
+#include "common/Messages.h"
+#include "texts/TextCatalogue.h"
 #include "common/FileError.h"
 #include "common/FileWriter.h"
 #include "common/XmlDocument.h"
@@ -48,13 +50,13 @@ std::optional<std::string> Failure(const Editor_Check& editor, const std::string
     }
 }
 
-const char* Node_Kind(pugi::xml_node node)
+const std::string& Node_Kind(pugi::xml_node node)
 {
     switch (node.type()) {
-    case pugi::node_comment: return "a comment";
-    case pugi::node_pi: return "a processing instruction";
-    case pugi::node_doctype: return "a document type declaration";
-    default: return "something other than an element";
+    case pugi::node_comment: return Text(4881);
+    case pugi::node_pi: return Text(4882);
+    case pugi::node_doctype: return Text(4883);
+    default: return Text(4884);
     }
 }
 
@@ -68,10 +70,7 @@ void Warn_If_Values_Are_Hidden(const std::string& path)
         XmlDocument doc;
         doc.Load_File(path);
         if (doc.Root().type() == pugi::node_element) return;
-        std::fprintf(stderr,
-                     "warning: \"%s\" begins with %s, not an element, so every value in it "
-                     "reads as its default\n",
-                     path.c_str(), Node_Kind(doc.Root()));
+        App_Messages().Warning(Filled_Text(4880, {path, Node_Kind(doc.Root())}));
     } catch (const FileError&) {
         // The editor's check has already said why the file cannot be read.
     }
@@ -84,8 +83,8 @@ void Warn_Of_Changed_Values(const std::string& dir)
     try {
         for (const Device_Value_Change& change :
              Device_Value_Changes(Load_Parameters(dir + "/ParGen.xml")))
-            std::fprintf(stderr, "warning: ParGen.xml: %s\n",
-                         Device_Value_Change_Text(change, Info(change.field).name).c_str());
+            App_Messages().Warning("ParGen.xml: " +
+                                   Device_Value_Change_Text(change, Info(change.field).name));
     } catch (const FileError&) {
         // The parameter check has already said why the file cannot be read.
     }
@@ -95,11 +94,7 @@ void Warn_Of_Changed_Values(const std::string& dir)
 
 int Run_Check(const std::string& dir)
 {
-    if (!Folder_Exists(dir)) {
-        std::fprintf(stderr, "cfg5210-cli: \"%s\" is not a folder\n", dir.c_str());
-        return 1;
-    }
-    Load_Configurator_Language();
+    if (!Is_Project_Folder(dir)) return 1;
     int status = 0;
     for (const Editor_Check& editor : Editor_Checks) {
         if (std::optional<std::string> message = Failure(editor, dir)) {

@@ -3,6 +3,7 @@
 #include "common/FileReader.h"
 #include "image/BankInspection.h"
 #include "image/ImageLayout.h"
+#include "texts/TextCatalogue.h"
 
 #include <cstdio>
 #include <exception>
@@ -12,7 +13,7 @@ int Run_Inspect(const std::string& dir)
 {
     std::string bank1, bank2;
     try {
-        Require_Folder(dir + "/bin", "Cannot read the bank files");
+        Require_Folder(dir + "/bin", Text(4885));
         // No device holds more than these, so larger files are refused before they are read.
         bank1 = Read_File(dir + "/bin/bank1.bin", image::Bank1_Size);
         bank2 = Read_File(dir + "/bin/bank2.bin", image::Bank2_Max_Size);

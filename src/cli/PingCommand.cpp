@@ -1,6 +1,6 @@
 #include "cli/PingCommand.h"
 
-#include "cli/ConfiguratorLanguage.h"
+#include "cli/CliOutput.h"
 #include "texts/TextCatalogue.h"
 #include "update/EchoClient.h"
 #include "update/Reachability.h"
@@ -9,12 +9,11 @@
 
 int Run_Ping(const std::string& address)
 {
-    Load_Configurator_Language();
     Icmp_Echo_Client client(400);
     Steady_Ping_Clock clock;
     const Ping_Outcome outcome = Send_Ping(client, clock, address);
     if (outcome.answered) {
-        std::printf("%s answered\n", address.c_str());
+        Print_Text(4879, {address});
         return 0;
     }
     std::fprintf(stderr, "%s\n", Text(Ping_Failure_Text(outcome)).c_str());

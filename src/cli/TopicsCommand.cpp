@@ -1,6 +1,6 @@
 #include "cli/TopicsCommand.h"
 
-#include "cli/ConfiguratorLanguage.h"
+#include "cli/CliOutput.h"
 #include "common/FileError.h"
 #include "common/FileWriter.h"
 #include "common/Messages.h"
@@ -11,19 +11,11 @@
 
 namespace {
 
-bool Is_Project_Folder(const std::string& dir)
-{
-    if (Folder_Exists(dir)) return true;
-    std::fprintf(stderr, "\"%s\" is not a project folder\n", dir.c_str());
-    return false;
-}
-
 std::string Topics_Path(const std::string& dir) { return dir + "/MQTT_Set_Topic.xml"; }
 
 // The topic editor as the configurator opens it on the project; throws FileError.
 void Open_Editor(Topic_Editor& editor, const std::string& dir)
 {
-    Load_Configurator_Language();
     editor.Open(dir + "/ParGen.xml", Topics_Path(dir));
 }
 
@@ -40,7 +32,7 @@ void Export(const std::string& dir, const std::optional<std::string>& file)
         return;
     }
     Write_File_Replacing(*file, csv);
-    std::printf("Written %s\n", file->c_str());
+    Print_Text(4871, {*file});
 }
 
 }  // namespace
@@ -72,6 +64,6 @@ int Run_Topics_Import(const std::string& dir, const std::string& file)
     // dropped. A line whose Topic is blank ends the list there, so the lines after it are
     // neither checked nor saved.
     if (!editor.Save()) return 1;
-    std::printf("Written %s\n", Topics_Path(dir).c_str());
+    Print_Text(4871, {Topics_Path(dir)});
     return 0;
 }

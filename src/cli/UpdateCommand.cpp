@@ -1,6 +1,6 @@
 #include "cli/UpdateCommand.h"
 
-#include "cli/ConfiguratorLanguage.h"
+#include "cli/CliOutput.h"
 #include "cli/PingCommand.h"
 #include "common/FileError.h"
 #include "common/FileWriter.h"
@@ -54,7 +54,7 @@ std::optional<Request> Parse(const std::vector<std::string>& args)
 
 bool Compile(const std::string& dir)
 {
-    std::printf("Compiling %s\n", dir.c_str());
+    Print_Text(4873, {dir});
     try {
         Save_Banks(dir, Build_Banks(dir));
     } catch (const std::exception& e) {
@@ -67,7 +67,7 @@ bool Compile(const std::string& dir)
 bool Write_Job(const Request& r, const ProjectWorkspace& ws)
 {
     const std::string path = Update_Job_Path(ws.Work_Dir);
-    std::printf("Writing the update job %s\n", path.c_str());
+    Print_Text(4874, {path});
     try {
         Compile_XML_Parameter_New_Boot({r.device, r.option, r.read_back, ws.Master_Dir, r.dir},
                                        ws.Work_Dir);
@@ -82,18 +82,17 @@ bool Write_Job(const Request& r, const ProjectWorkspace& ws)
 int Run_Updater(const ProjectWorkspace& ws)
 {
     const std::string updater = Updater_Path(ws.Exe_Dir);
-    std::printf("Starting %s and waiting for it to end\n", updater.c_str());
+    Print_Text(4875, {updater});
     const Program_Result result = Start_Program(updater, "", false, Program_Wait_Limit, ws.Work_Dir);
     if (!result.started) {
         std::fprintf(stderr, "%s\n", Updater_Not_Started_Message(ws.Exe_Dir).c_str());
         return 1;
     }
     if (!result.ended) {
-        std::fprintf(stderr, "The updater is still running after %lld seconds; it was left running\n",
-                     static_cast<long long>(Program_Wait_Limit.count() / 1000));
+        Print_Error_Text(4876, {std::to_string(Program_Wait_Limit.count() / 1000)});
         return 1;
     }
-    std::printf("The updater ended with %d\n", result.exit_code);
+    Print_Text(4877, {std::to_string(result.exit_code)});
     return result.exit_code == 0 ? 0 : 1;
 }
 
@@ -103,16 +102,12 @@ int Run_Update(const std::vector<std::string>& args)
 {
     const std::optional<Request> request = Parse(args);
     if (!request) return 2;
-    if (!Folder_Exists(request->dir)) {
-        std::fprintf(stderr, "\"%s\" is not a project folder\n", request->dir.c_str());
-        return 1;
-    }
-    Load_Configurator_Language();
+    if (!Is_Project_Folder(request->dir)) return 1;
     ProjectWorkspace& ws = Workspace();
     if (std::optional<std::string> trouble = ws.Init(Workspace_Layout::Of_This_Program()))
         std::fprintf(stderr, "%s %s\n", Text(4960).c_str(), trouble->c_str());
     if (!Compile(request->dir)) return 1;
-    std::printf("Checking that %s answers\n", request->device.c_str());
+    Print_Text(4878, {request->device});
     if (Run_Ping(request->device) != 0) return 1;
     if (!Write_Job(*request, ws)) return 1;
     return Run_Updater(ws);

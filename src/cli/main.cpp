@@ -3,11 +3,13 @@
 #include "cli/BuildCommand.h"
 #include "cli/CheckCommand.h"
 #include "cli/CliMessages.h"
+#include "cli/ConfiguratorLanguage.h"
 #include "cli/InspectCommand.h"
 #include "cli/PingCommand.h"
 #include "cli/TopicsCommand.h"
 #include "cli/UpdateCommand.h"
 #include "common/ProductIdentity.h"
+#include "texts/TextCatalogue.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -92,9 +94,11 @@ std::optional<Args> Arguments_Of(const Command& c, const Args& given)
 int Run_Command(const Command& c, const Args& args)
 {
     try {
+        // Every command speaks the configurator's language, its errors from the files included.
+        Load_Configurator_Language();
         return c.run(args);
     } catch (const std::bad_alloc&) {
-        std::fputs("cfg5210-cli: out of memory\n", stderr);
+        std::fprintf(stderr, "cfg5210-cli: %s\n", Text(4886).c_str());
         return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "cfg5210-cli: %s\n", e.what());

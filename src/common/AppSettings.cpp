@@ -1,6 +1,8 @@
 #include "common/AppSettings.h"
 
 #include "common/FileError.h"
+#include "common/FileReader.h"
+#include "common/FileTexts.h"
 #include "common/FileWriter.h"
 #include "common/XmlDocument.h"
 #include "common/XmlSafeText.h"
@@ -91,20 +93,6 @@ bool Nothing_At(const std::string& path)
     return ::lstat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
-// Why what stands at `path` is no file to read; nothing for a regular file or a link to one.
-// Nothing else is even opened: a named pipe would wait for a writer for ever, and a device may
-// never end.
-std::optional<std::string> Not_A_File(const std::string& path)
-{
-    std::string cannot = "Cannot read the file \"" + path + "\": ";
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0)
-        return cannot + (errno == ENOENT ? "it is a link to a missing file" : std::strerror(errno));
-    if (S_ISDIR(st.st_mode)) return cannot + "it is a folder";
-    if (!S_ISREG(st.st_mode)) return cannot + "it is not a regular file";
-    return std::nullopt;
-}
-
 Settings_File Read_Settings_File(const std::string& path)
 {
     Settings_File file;
@@ -129,7 +117,7 @@ Loaded_Settings Load_Setting_With_Trouble(const std::string& path)
         return {AppSettings{}, Settings_Trouble{*file.unreadable, Move_Unreadable_File(path)}};
     if (std::optional<AppSettings> settings = Parse_Settings(file.bytes))
         return {*settings, std::nullopt};
-    return {AppSettings{}, Settings_Trouble{"The file \"" + path + "\" is not well-formed XML",
+    return {AppSettings{}, Settings_Trouble{File_Message(File_Text::Settings_Not_Xml, {path}),
                                             Keep_Damaged_File(path, file.bytes)}};
 }
 
@@ -162,8 +150,6 @@ void Save_Setting(const AppSettings& settings, const std::string& path)
     // Only an unreadable file that could not be moved aside at start-up is still there now.
     Settings_File file = Read_Settings_File(path);
     if (file.unreadable)
-        throw FileError("Cannot write the settings file \"" + path +
-                        "\": what stands there cannot be read, so it is left as it is (" +
-                        *file.unreadable + ")");
+        throw FileError(File_Message(File_Text::Settings_Left_As_Is, {path, *file.unreadable}));
     Write_File_Replacing(path, Settings_Text(settings));
 }

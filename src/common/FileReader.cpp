@@ -1,6 +1,7 @@
 #include "common/FileReader.h"
 
 #include "common/FileError.h"
+#include "common/FileTexts.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,27 +12,24 @@
 
 namespace {
 
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
-
 FileError Cannot_Read(const std::string& path, const std::string& cause)
 {
-    return FileError("Cannot read the file " + Quoted(path) + ": " + cause);
+    return FileError(File_Message(File_Text::Cannot_Read, {path, cause}));
 }
 
 FileError Too_Large(const std::string& path, size_t limit)
 {
-    return Cannot_Read(path, "it is larger than the " + std::to_string(limit) +
-                                 " bytes such a file may hold");
+    return Cannot_Read(path, File_Message(File_Text::Too_Large, {std::to_string(limit)}));
 }
 
-const char* Kind_Of(mode_t mode)
+std::string Kind_Of(mode_t mode)
 {
-    if (S_ISREG(mode)) return "a file";
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "no file";
+    if (S_ISREG(mode)) return File_Message(File_Text::Kind_File);
+    if (S_ISDIR(mode)) return File_Message(File_Text::Kind_Folder);
+    if (S_ISFIFO(mode)) return File_Message(File_Text::Kind_Named_Pipe);
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return File_Message(File_Text::Kind_Device);
+    if (S_ISSOCK(mode)) return File_Message(File_Text::Kind_Socket);
+    return File_Message(File_Text::Kind_Other);
 }
 
 // What stands at a path, looked at through a link: `err` is 0 and `st` describes the target, or
@@ -54,13 +52,14 @@ Look Look_At(const std::string& path)
     return look;
 }
 
-// Why what was found is not the `wanted` kind ("file", "folder"), worded to follow "it" or the
-// quoted path: "is a named pipe, not a file", "is a link to a missing folder".
-std::string Mismatch(const Look& look, const char* wanted)
+bool Is_Regular(const Look& look) { return look.err == 0 && S_ISREG(look.st.st_mode); }
+
+// Why what was found is no file to read: "it is a named pipe, not a file".
+std::string Not_A_File_Cause(const Look& look)
 {
-    if (look.link && look.err == ENOENT) return std::string("is a link to a missing ") + wanted;
-    if (look.err != 0) return std::string("cannot be reached: ") + std::strerror(look.err);
-    return std::string("is ") + Kind_Of(look.st.st_mode) + ", not a " + wanted;
+    if (look.link && look.err == ENOENT) return File_Message(File_Text::Link_To_Missing_File);
+    if (look.err != 0) return File_Message(File_Text::Cannot_Be_Reached, {std::strerror(look.err)});
+    return File_Message(File_Text::Is_Not_A_File, {Kind_Of(look.st.st_mode)});
 }
 
 class Descriptor {
@@ -85,7 +84,7 @@ size_t Regular_Size(int fd, const std::string& path, size_t limit)
     struct stat st;
     if (::fstat(fd, &st) != 0) throw Cannot_Read(path, std::strerror(errno));
     if (!S_ISREG(st.st_mode))
-        throw Cannot_Read(path, std::string("it is ") + Kind_Of(st.st_mode) + ", not a file");
+        throw Cannot_Read(path, File_Message(File_Text::Is_Not_A_File, {Kind_Of(st.st_mode)}));
     if (static_cast<size_t>(st.st_size) > limit) throw Too_Large(path, limit);
     return static_cast<size_t>(st.st_size);
 }
@@ -132,9 +131,15 @@ bool Project_File_Present(const std::string& path)
 {
     const Look look = Look_At(path);
     if (!look.link && look.err == ENOENT) return false;
-    if (look.err == 0 && S_ISREG(look.st.st_mode)) return true;
-    if (!look.link && look.err != 0) throw Cannot_Read(path, std::strerror(look.err));
-    throw Cannot_Read(path, "it " + Mismatch(look, "file"));
+    if (Is_Regular(look)) return true;
+    throw Cannot_Read(path, Not_A_File_Cause(look));
+}
+
+std::optional<std::string> Not_A_File(const std::string& path)
+{
+    const Look look = Look_At(path);
+    if (Is_Regular(look)) return std::nullopt;
+    return Cannot_Read(path, Not_A_File_Cause(look)).what();
 }
 
 std::string Read_File(const std::string& path, size_t limit)
@@ -151,9 +156,11 @@ void Require_Folder(const std::string& path, const std::string& doing)
 {
     const Look look = Look_At(path);
     if (look.err == 0 && S_ISDIR(look.st.st_mode)) return;
-    if (!look.link && look.err == ENOENT)
-        throw FileError(doing + ": the folder " + Quoted(path) + " does not exist");
-    if (!look.link && look.err != 0)
-        throw FileError(doing + ": " + Quoted(path) + ": " + std::strerror(look.err));
-    throw FileError(doing + ": " + Quoted(path) + " " + Mismatch(look, "folder"));
+    if (look.err == ENOENT)
+        throw FileError(File_Message(
+            look.link ? File_Text::Link_To_Missing_Folder : File_Text::Folder_Missing, {doing, path}));
+    if (look.err != 0)
+        throw FileError(
+            File_Message(File_Text::Folder_Unreachable, {doing, path, std::strerror(look.err)}));
+    throw FileError(File_Message(File_Text::Is_Not_A_Folder, {doing, path, Kind_Of(look.st.st_mode)}));
 }

@@ -3,6 +3,7 @@
 // read: a named pipe would block the reader, a device may never end, so both are refused before
 // a single byte is read. Failures throw FileError naming the file and the cause.
 #include <cstddef>
+#include <optional>
 #include <string>
 
 bool File_Exists(const std::string& path);
@@ -15,6 +16,11 @@ bool Folder_Exists(const std::string& path);
 // that cannot be read never passes for a missing one.
 bool Project_File_Present(const std::string& path);
 
+// Why what stands at `path` cannot be read as a file, as the whole message Read_File would give;
+// nothing for a regular file or a link to one. Nothing is opened to find out, so a named pipe
+// or a device is never touched.
+std::optional<std::string> Not_A_File(const std::string& path);
+
 // The most any text file the product reads may hold (project, settings, language, job and CSV
 // files): far beyond what any of them reaches, yet a bound on the memory a read may take.
 inline constexpr size_t Text_File_Limit = size_t(64) << 20;
@@ -24,5 +30,6 @@ inline constexpr size_t Text_File_Limit = size_t(64) << 20;
 std::string Read_File(const std::string& path, size_t limit = Text_File_Limit);
 
 // Throws FileError "<doing>: <why>" unless `path` is a folder (or a link to one); the reason says
-// what stands there instead, e.g. "\"x/bin\" is a file, not a folder".
+// what stands there instead, e.g. "\"x/bin\" is a file, not a folder". `doing` is a sentence of
+// the caller's, such as "Cannot write the files".
 void Require_Folder(const std::string& path, const std::string& doing);

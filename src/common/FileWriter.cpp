@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* Cannot_Write = "Cannot write the file";
+constexpr File_Text Cannot_Write = File_Text::Cannot_Write_File;
 
 // A file to be written: its folder, held open, and its name there.
 struct Target {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* Cannot_Keep = "Cannot keep";
+constexpr File_Text Cannot_Keep = File_Text::Cannot_Keep;
 
 void Carry_Entry(int from, int to, const std::string& name, const std::string& path);
 

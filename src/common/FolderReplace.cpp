@@ -3,6 +3,8 @@
 #include "common/FileWriter.h"
 
 #include "common/FileError.h"
+#include "common/FileReader.h"
+#include "common/FileTexts.h"
 #include "common/FolderCarryOver.h"
 #include "common/WriteLeftovers.h"
 #include "common/WriteSteps.h"
@@ -15,8 +17,8 @@
 
 namespace {
 
-constexpr const char* Cannot_Write_To = "Cannot write to the folder";
-constexpr const char* Cannot_Write = "Cannot write the file";
+constexpr File_Text Cannot_Write_To = File_Text::Cannot_Write_To_Folder;
+constexpr File_Text Cannot_Write = File_Text::Cannot_Write_File;
 
 using Files = std::vector<std::pair<std::string, std::string_view>>;
 
@@ -73,10 +75,7 @@ void Refuse_Mount_Point(const Place& place, const struct stat& old_st)
     if (::fstat(place.parent.get(), &parent_st) != 0)
         Throw_Write_Error(Cannot_Write_To, place.path, errno);
     if (parent_st.st_dev != old_st.st_dev)
-        throw FileError(
-            "Cannot write to the folder \"" + place.path +
-            "\": another file system is mounted there, and the files in it can only be replaced "
-            "together by replacing the whole folder");
+        throw FileError(File_Message(File_Text::Folder_Is_Mount_Point, {place.path}));
 }
 
 // The permissions each new file gets: those of the file it replaces, or those of a new file.
@@ -167,7 +166,7 @@ void Replace_Files_In_Folder(const std::string& folder, const Files& files,
     int dir = place.parent.get();
     Restore_Previous_Folder(dir, place.name);
     Remove_Leftovers(dir, place.name);
-    Require_Folder(folder, "Cannot write the files");
+    Require_Folder(folder, File_Message(File_Text::Cannot_Write_Files));
     Unique_Fd old = Open_Folder(place, place.name);
     struct stat old_st;
     if (!old.valid() || ::fstat(old.get(), &old_st) != 0)

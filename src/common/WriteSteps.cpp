@@ -55,9 +55,9 @@ Unique_Fd::~Unique_Fd()
     if (fd_ >= 0) ::close(fd_);
 }
 
-void Throw_Write_Error(const char* what, const std::string& path, int err)
+void Throw_Write_Error(File_Text what, const std::string& path, int err)
 {
-    throw FileError(std::string(what) + " \"" + path + "\": " + std::strerror(err));
+    throw FileError(File_Message(what, {path, std::strerror(err)}));
 }
 
 // umask can only be read by setting it; the program has no threads that create files meanwhile.

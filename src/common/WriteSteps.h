@@ -4,6 +4,8 @@
 // as a kill or a power cut would, or make one step fail the way a file system would. Without a
 // hook they are the plain system calls, and return what those return: -1 with errno set on
 // failure.
+#include "common/FileTexts.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,8 +34,8 @@ private:
     int fd_;
 };
 
-// Throws FileError "<what> \"<path>\": <the error's text>".
-[[noreturn]] void Throw_Write_Error(const char* what, const std::string& path, int err);
+// Throws FileError with the sentence `what` about `path` and the system's text for `err`.
+[[noreturn]] void Throw_Write_Error(File_Text what, const std::string& path, int err);
 
 // The permissions a new file gets: 0666 less the umask.
 mode_t New_File_Mode();

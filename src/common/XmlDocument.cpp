@@ -1,6 +1,7 @@
 #include "common/XmlDocument.h"
 
 #include "common/FileError.h"
+#include "common/FileTexts.h"
 #include "common/FileWriter.h"
 #include "common/XmlQuickCheck.h"
 
@@ -20,7 +21,7 @@ constexpr unsigned Parse_Options = pugi::parse_default | pugi::parse_declaration
 void Parse_Into(pugi::xml_document& doc, std::string_view bytes, const std::string& name)
 {
     pugi::xml_parse_result r = doc.load_buffer(bytes.data(), bytes.size(), Parse_Options);
-    if (!r) throw FileError("The file \"" + name + "\" is not valid XML: " + r.description());
+    if (!r) throw FileError(File_Message(File_Text::Not_Valid_Xml, {name, r.description()}));
 }
 
 // The node after `node` in document order among the descendants of `top`, not entering `node`'s
@@ -111,7 +112,7 @@ void Check_Well_Formed(std::string_view bytes, const std::string& name)
 {
     std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr),
                                                                          &XML_ParserFree);
-    if (!parser) throw FileError("Cannot read \"" + name + "\": out of memory");
+    if (!parser) throw FileError(File_Message(File_Text::Out_Of_Memory, {name}));
     const char* data = bytes.data();
     size_t left = bytes.size();
     // Fed in pieces, the reader keeps a small buffer of its own instead of a copy of the file.
@@ -120,12 +121,11 @@ void Check_Well_Formed(std::string_view bytes, const std::string& name)
         size_t n = left < chunk ? left : chunk;
         bool last = n == left;
         if (XML_Parse(parser.get(), data, static_cast<int>(n), last) == XML_STATUS_ERROR) {
-            std::ostringstream msg;
-            msg << "The file \"" << name << "\" is not valid XML: line "
-                << XML_GetCurrentLineNumber(parser.get()) << ", column "
-                << XML_GetCurrentColumnNumber(parser.get()) + 1 << ": "
-                << XML_ErrorString(XML_GetErrorCode(parser.get()));
-            throw FileError(msg.str());
+            const std::string line = std::to_string(XML_GetCurrentLineNumber(parser.get()));
+            const std::string column = std::to_string(XML_GetCurrentColumnNumber(parser.get()) + 1);
+            throw FileError(File_Message(File_Text::Not_Valid_Xml_At,
+                                         {name, line, column,
+                                          XML_ErrorString(XML_GetErrorCode(parser.get()))}));
         }
         data += n;
         left -= n;

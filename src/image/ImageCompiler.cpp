@@ -9,6 +9,7 @@
 #include "image/ParameterReader.h"
 #include "image/PutMQTT.h"
 #include "image/TopicReader.h"
+#include "texts/TextCatalogue.h"
 
 #include <memory>
 #include <stdexcept>
@@ -36,10 +37,9 @@ void Read_Project(CompileState& state, const std::string& dir)
 void Check_Bank2_Size(uint64_t size, const std::string& dir)
 {
     if (size <= Bank2_Max_Size) return;
-    throw FileError("Cannot compile \"" + Bank_Path(dir, "bank2.bin") +
-                    "\": the project's topics and texts need " + std::to_string(size) +
-                    " bytes, " + std::to_string(size - Bank2_Max_Size) + " bytes more than the " +
-                    std::to_string(Bank2_Max_Size) + " bytes of bank 2");
+    throw FileError(Filled_Text(4840, {Bank_Path(dir, "bank2.bin"), std::to_string(size),
+                                       std::to_string(size - Bank2_Max_Size),
+                                       std::to_string(Bank2_Max_Size)}));
 }
 
 std::string Serialise_Bank2(CompileState& state, size_t expected)
@@ -81,9 +81,8 @@ void Save_Banks(const std::string& project_dir, const CompiledBanks& banks)
 {
     if (banks.bank1.size() != Bank1_Size || banks.bank2.size() < Bank2_Min_Size ||
         banks.bank2.size() > Bank2_Max_Size)
-        throw FileError("Cannot write the bank files: bank 1 has " +
-                        std::to_string(banks.bank1.size()) + " bytes and bank 2 " +
-                        std::to_string(banks.bank2.size()) + ", which no device can load");
+        throw FileError(Filled_Text(4841, {std::to_string(banks.bank1.size()),
+                                           std::to_string(banks.bank2.size())}));
     // Both banks go into a new bin folder that takes the old one's place in one step, so no
     // kill or power cut leaves one bank new and the other old. They are rebuilt from the
     // project files on every update, so the build need not wait until that step is on the

@@ -5,6 +5,7 @@
 #include "common/TextRules.h"
 #include "common/XmlDocument.h"
 #include "image/ImageLayout.h"
+#include "texts/TextCatalogue.h"
 
 #include <algorithm>
 #include <climits>
@@ -12,10 +13,13 @@
 
 namespace {
 
+constexpr int Publish_Text = 4845;
+constexpr int Subscribe_Text = 4846;
+
 struct RowContext {
     const std::string& path;
-    const char* table;  // "publish" or "subscribe", for messages
-    size_t row;         // counted from 1
+    int table_text;  // the table's name in messages: "publish" or "subscribe"
+    size_t row;      // counted from 1
 };
 
 // A view of the parsed value; rows are read while their document lives.
@@ -39,16 +43,16 @@ int32_t Required_QoS(pugi::xml_node row, const RowContext& where)
     std::string_view text = Attribute(row, "QoS");
     int32_t low = Text_To_Int(text, INT32_MIN);
     if (low != INT32_MIN || Text_To_Int(text, INT32_MAX) == INT32_MIN) return low;
-    std::string cause = row.attribute("QoS") ? "the QoS \"" + std::string(text) + "\" is not a whole number"
-                                             : "the QoS is missing";
-    throw FileError("Cannot compile \"" + where.path + "\": " + where.table + " row " +
-                    std::to_string(where.row) + ": " + cause);
+    const std::string row_number = std::to_string(where.row);
+    if (!row.attribute("QoS"))
+        throw FileError(Filled_Text(4843, {where.path, Text(where.table_text), row_number}));
+    throw FileError(Filled_Text(4842, {where.path, Text(where.table_text), row_number, text}));
 }
 
 pugi::xml_node Required_List(pugi::xml_node root, const char* name, const std::string& path)
 {
     if (pugi::xml_node list = Child_Element(root, name)) return list;
-    throw FileError("Cannot compile \"" + path + "\": the element " + name + " is missing");
+    throw FileError(Filled_Text(4844, {path, name}));
 }
 
 // Rows count by position among the list's elements; comments or stray text are not rows.
@@ -114,14 +118,14 @@ void Read_Lists(TMQTT& mqtt, pugi::xml_node root, const std::string& path)
     pugi::xml_node publish = Required_List(root, "MQTT_Publish", path);
     mqtt.Publish_Data.reserve(Row_Count(publish));
     For_Each_Row(publish, SIZE_MAX, [&](pugi::xml_node row, size_t i) {
-        mqtt.Publish_Data.push_back(Read_Publish_Row(row, full, {path, "publish", i + 1}));
+        mqtt.Publish_Data.push_back(Read_Publish_Row(row, full, {path, Publish_Text, i + 1}));
     });
 
     pugi::xml_node subscribe = Required_List(root, "MQTT_Subscribe", path);
     // Without a parameter file the device knows a single subscription only.
     size_t n = full ? SIZE_MAX : 1;
     For_Each_Row(subscribe, n, [&](pugi::xml_node row, size_t i) {
-        Read_Subscribe_Row(row, full, {path, "subscribe", i + 1}, mqtt);
+        Read_Subscribe_Row(row, full, {path, Subscribe_Text, i + 1}, mqtt);
     });
 }
 

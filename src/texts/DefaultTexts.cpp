@@ -3,6 +3,12 @@
 // the block. Blanks at either end of a text are part of it: such texts are joined with others.
 #include "texts/DefaultTexts.h"
 
+#include "common/FileTexts.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace {
 
 constexpr DefaultText Table[] = {
@@ -480,6 +486,49 @@ constexpr DefaultText Table[] = {
     {3711, "Error row "},
     {3712, "!! Default Value must be between 0 and 255"},
 
+    // Messages of the compiler, the topic import, the echo check and the command-line tool
+    // (4800..4899); the file layer's own, 4800..4839, are written down in common/FileTexts.cpp.
+    {4840, "Cannot compile \"%1\": the project's topics and texts need %2 bytes, %3 bytes more "
+           "than the %4 bytes of bank 2"},
+    {4841, "Cannot write the bank files: bank 1 has %1 bytes and bank 2 %2, which no device can "
+           "load"},
+    {4842, "Cannot compile \"%1\": %2 row %3: the QoS \"%4\" is not a whole number"},
+    {4843, "Cannot compile \"%1\": %2 row %3: the QoS is missing"},
+    {4844, "Cannot compile \"%1\": the element %2 is missing"},
+    {4845, "publish"},
+    {4846, "subscribe"},
+    {4850, "The file \"%1\" names the column \"%2\", which the %3 table does not have (its "
+           "columns are %4)"},
+    {4851, "The file \"%1\" names the column \"%2\" twice"},
+    {4852, "The file \"%1\" has no Topic column"},
+    {4853, "The file \"%1\", line %2: %3 where the header has %4"},
+    {4854, "1 field"},
+    {4855, "%1 fields"},
+    {4856, "The file \"%1\", line %2: the column %3 does not take \"%4\""},
+    {4857, "The file \"%1\" holds %2 topic rows; a table takes at most %3"},
+    {4860, "The system allows this program no ICMP socket (ping socket: %1; raw socket: %2). "
+           "Either give the program CAP_NET_RAW, e.g. \"sudo setcap cap_net_raw+ep "
+           "/path/to/program\", or allow ping sockets for your group, e.g. \"sudo sysctl -w "
+           "net.ipv4.ping_group_range='0 2147483647'\"."},
+    {4861, "Cannot open an ICMP socket: %1"},
+    {4870, "\"%1\" is not a project folder"},
+    {4871, "Written %1"},
+    {4872, "Written %1 and %2"},
+    {4873, "Compiling %1"},
+    {4874, "Writing the update job %1"},
+    {4875, "Starting %1 and waiting for it to end"},
+    {4876, "The updater is still running after %1 seconds; it was left running"},
+    {4877, "The updater ended with %1"},
+    {4878, "Checking that %1 answers"},
+    {4879, "%1 answered"},
+    {4880, "\"%1\" begins with %2, not an element, so every value in it reads as its default"},
+    {4881, "a comment"},
+    {4882, "a processing instruction"},
+    {4883, "a document type declaration"},
+    {4884, "something other than an element"},
+    {4885, "Cannot read the bank files"},
+    {4886, "out of memory"},
+
     // Configurator additions beyond the family's screens (4900..4998)
     {4900, "These cells were not pasted because their column does not take the value:"},
     {4901, "Row "},
@@ -550,4 +599,17 @@ constexpr DefaultText Table[] = {
 
 }  // namespace
 
-std::span<const DefaultText> Default_Texts() { return Table; }
+// The texts of file and folder errors are written down where those errors are made, below the
+// catalogue, and join this table here.
+std::span<const DefaultText> Default_Texts()
+{
+    static const std::vector<DefaultText> merged = [] {
+        std::vector<DefaultText> all(std::begin(Table), std::end(Table));
+        for (const File_Text_Default& d : File_Text_Defaults())
+            all.push_back({static_cast<int>(d.id), d.english});
+        std::stable_sort(all.begin(), all.end(),
+                         [](const DefaultText& a, const DefaultText& b) { return a.id < b.id; });
+        return all;
+    }();
+    return merged;
+}

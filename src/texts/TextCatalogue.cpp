@@ -2,6 +2,9 @@
 
 #include "texts/DefaultTexts.h"
 
+#include "common/FileTexts.h"
+#include "common/TextArguments.h"
+
 void TextCatalogue::Fill_Default_Texts()
 {
     texts_.assign(Size, " ");
@@ -27,12 +30,19 @@ TextCatalogue& Texts()
     static TextCatalogue catalogue = [] {
         TextCatalogue c;
         c.Fill_Default_Texts();
+        // From here on the file layer's errors read in the language this catalogue holds.
+        Set_File_Text_Source(&Text);
         return c;
     }();
     return catalogue;
 }
 
 const std::string& Text(int id) { return Texts().Text(id); }
+
+std::string Filled_Text(int id, std::initializer_list<std::string_view> args)
+{
+    return Fill_In(Text(id), args);
+}
 
 namespace {
 

@@ -3,7 +3,9 @@
 // override. Ids run from 0 to 4999.
 #include "common/LanguageFolders.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TextCatalogue {
@@ -28,6 +30,8 @@ private:
 TextCatalogue& Texts();
 // Shorthand for Texts().Text(id).
 const std::string& Text(int id);
+// The text of `id` with its places %1, %2, ... filled with `args` (see Fill_In).
+std::string Filled_Text(int id, std::initializer_list<std::string_view> args);
 
 // Rebuilds the catalogue for `language_name` from the defaults and <name>.lng, the user's file
 // when there is one, else the shipped one. When neither is there, or the name is no plain file

@@ -3,6 +3,7 @@
 #include "common/BlockPaste.h"
 #include "common/DelimitedText.h"
 #include "common/FileError.h"
+#include "texts/TextCatalogue.h"
 
 #include <algorithm>
 
@@ -30,25 +31,17 @@ std::vector<std::string> Attribute_Names(Topic_Table which)
     return names;
 }
 
-FileError Csv_Error(const std::string& name, const std::string& detail)
+FileError Csv_Error(int text, std::initializer_list<std::string_view> args)
 {
-    return FileError("The file \"" + name + "\" " + detail);
+    return FileError(Filled_Text(text, args));
 }
 
-// Lines are counted as a spreadsheet numbers its rows: the header is line 1, and a line break
-// inside a quoted field does not start another.
-FileError Line_Error(const std::string& name, int line, const std::string& detail)
-{
-    return FileError("The file \"" + name + "\", line " + std::to_string(line) + ": " + detail);
-}
-
-std::string Unknown_Column(const std::string& field, Topic_Table which)
+FileError Unknown_Column(const std::string& name, const std::string& field, Topic_Table which)
 {
     std::string names;
     for (const std::string& n : Attribute_Names(which)) names += (names.empty() ? "" : ", ") + n;
-    return "names the column \"" + field + "\", which the " +
-           (which == Topic_Table::Publish ? "publish" : "subscribe") +
-           " table does not have (its columns are " + names + ")";
+    const int table = which == Topic_Table::Publish ? 4845 : 4846;
+    return Csv_Error(4850, {name, field, Text(table), names});
 }
 
 // The table column of each header field.
@@ -60,34 +53,35 @@ std::vector<int> Header_Columns(const std::vector<std::string>& header, const st
     for (const std::string& field : header) {
         const auto col = std::find_if(stored.begin(), stored.end(),
                                       [&](int c) { return field == Attribute(which, c); });
-        if (col == stored.end()) throw Csv_Error(name, Unknown_Column(field, which));
+        if (col == stored.end()) throw Unknown_Column(name, field, which);
         if (std::find(cols.begin(), cols.end(), *col) != cols.end())
-            throw Csv_Error(name, "names the column \"" + field + "\" twice");
+            throw Csv_Error(4851, {name, field});
         cols.push_back(*col);
     }
     if (std::find(cols.begin(), cols.end(), Column_Numbers(which).topic) == cols.end())
-        throw Csv_Error(name, "has no Topic column");
+        throw Csv_Error(4852, {name});
     return cols;
 }
 
 std::string Fields(size_t count)
 {
-    return std::to_string(count) + (count == 1 ? " field" : " fields");
+    return count == 1 ? Text(4854) : Filled_Text(4855, {std::to_string(count)});
 }
 
-// Data row r of the table is line r + 1 of the text, right under the header.
+// Data row r of the table is line r + 1 of the text, right under the header. Lines are counted
+// as a spreadsheet numbers its rows: the header is line 1, and a line break inside a quoted
+// field does not start another.
 void Fill_Row(Table& table, Topic_Table which, int r, const std::vector<std::string>& fields,
               const std::vector<int>& cols, const std::string& name)
 {
     if (fields.size() != cols.size())
-        throw Line_Error(name, r + 1,
-                         Fields(fields.size()) + " where the header has " + Fields(cols.size()));
+        throw Csv_Error(4853, {name, std::to_string(r + 1), Fields(fields.size()),
+                               Fields(cols.size())});
     for (size_t k = 0; k < cols.size(); ++k) {
         std::optional<std::string> value = Cell_Value_For(table, cols[k], fields[k]);
         if (!value)
-            throw Line_Error(name, r + 1,
-                             std::string("the column ") + Attribute(which, cols[k]) +
-                                 " does not take \"" + fields[k] + "\"");
+            throw Csv_Error(4856, {name, std::to_string(r + 1), Attribute(which, cols[k]),
+                                   fields[k]});
         table.Set_Cell(cols[k], r, std::move(*value));
     }
     const std::vector<Topic_Column>& columns = Topic_Columns(which);
@@ -115,9 +109,7 @@ void Topics_From_Csv(std::string_view text, const std::string& name, Topic_Table
         Header_Columns(block.empty() ? std::vector<std::string>{} : block.front(), name, which);
     const int rows = std::max(static_cast<int>(block.size()) - 1, 0);
     if (rows > table.Rows() - 1)
-        throw Csv_Error(name, "holds " + std::to_string(rows) +
-                                  " topic rows; a table takes at most " +
-                                  std::to_string(table.Rows() - 1));
+        throw Csv_Error(4857, {name, std::to_string(rows), std::to_string(table.Rows() - 1)});
     Table filled = table;
     filled.Blank_All_Rows();
     for (int r = 1; r <= rows; ++r) Fill_Row(filled, which, r, block[r], cols, name);

@@ -1,5 +1,6 @@
 #include "update/IcmpSocket.h"
 
+#include "texts/TextCatalogue.h"
 #include "update/EchoClient.h"
 
 #include <cerrno>
@@ -15,11 +16,7 @@ bool Is_Refusal(int error) { return error == EPERM || error == EACCES; }
 
 std::string Permission_Advice(int ping_error, int raw_error)
 {
-    return std::string("the system allows no ICMP socket to this program (ping socket: ") +
-           std::strerror(ping_error) + "; raw socket: " + std::strerror(raw_error) +
-           "). Either give the program CAP_NET_RAW, e.g. "
-           "\"sudo setcap cap_net_raw+ep /path/to/program\", or allow ping sockets for your "
-           "group, e.g. \"sudo sysctl -w net.ipv4.ping_group_range='0 2147483647'\".";
+    return Filled_Text(4860, {std::strerror(ping_error), std::strerror(raw_error)});
 }
 
 }  // namespace
@@ -34,7 +31,7 @@ Icmp_Socket::Icmp_Socket()
     if (fd_ >= 0) return;
     const int raw_error = errno;
     if (Is_Refusal(raw_error)) throw Echo_Permission_Error(Permission_Advice(ping_error, raw_error));
-    throw Echo_Error(std::string("cannot open an ICMP socket: ") + std::strerror(raw_error));
+    throw Echo_Error(Filled_Text(4861, {std::strerror(raw_error)}));
 }
 
 Icmp_Socket::~Icmp_Socket() { close(fd_); }

@@ -87,6 +87,24 @@ TEST_P(ShippedLanguage, SetsNoIdBeyondTheDefaults)
     }
 }
 
+// The places a message fills with values (%1 to %9): a translation that drops one loses a file
+// name or a cause, one that adds one shows a bare "%3".
+std::set<char> Places(const std::string& text)
+{
+    std::set<char> places;
+    for (size_t i = text.find('%'); i != std::string::npos && i + 1 < text.size();
+         i = text.find('%', i + 1))
+        if (text[i + 1] >= '1' && text[i + 1] <= '9') places.insert(text[i + 1]);
+    return places;
+}
+
+TEST_P(ShippedLanguage, KeepsThePlacesForValues)
+{
+    TextCatalogue c = Only_The_File(GetParam());
+    for (const DefaultText& d : Default_Texts())
+        EXPECT_EQ(Places(c.Text(d.id)), Places(d.text)) << "id " << d.id << ": " << c.Text(d.id);
+}
+
 INSTANTIATE_TEST_SUITE_P(All, ShippedLanguage, testing::ValuesIn(Languages));
 
 TEST(ShippedLanguages, EnglishGivesBackExactlyTheDefaults)

@@ -39,7 +39,7 @@ TEST_F(App_Folder, SettingsThatCannotBeMovedAreLeftAloneWithOneWarning)
     EXPECT_EQ(messages.shown[0].kind, "warning");
     const std::string& text = messages.shown[0].text;
     EXPECT_TRUE(text.starts_with(Unread + "\nCannot read the file \"" + dir.File("Quorvex.xml") +
-                                 "\": it is a folder\n"))
+                                 "\": it is a folder, not a file\n"))
         << text;
     EXPECT_TRUE(text.ends_with("\nThe settings file is left as it is, and the settings of this "
                                "session will not be saved over it."))
