@@ -12,7 +12,6 @@
 #include "params/ParameterFileCheck.h"
 #include "topics/TopicEditor.h"
 
-#include <cstdio>
 #include <optional>
 
 namespace {
@@ -50,6 +49,9 @@ std::optional<std::string> Failure(const Editor_Check& editor, const std::string
     }
 }
 
+// A message about one of the project's files, headed by the file's name.
+constexpr int About_File = 4887;
+
 const std::string& Node_Kind(pugi::xml_node node)
 {
     switch (node.type()) {
@@ -82,9 +84,10 @@ void Warn_Of_Changed_Values(const std::string& dir)
 {
     try {
         for (const Device_Value_Change& change :
-             Device_Value_Changes(Load_Parameters(dir + "/ParGen.xml")))
-            App_Messages().Warning("ParGen.xml: " +
-                                   Device_Value_Change_Text(change, Info(change.field).name));
+             Device_Value_Changes(Load_Parameters(dir + "/ParGen.xml"))) {
+            const std::string text = Device_Value_Change_Text(change, Info(change.field).name);
+            App_Messages().Warning(Filled_Text(About_File, {"ParGen.xml", text}));
+        }
     } catch (const FileError&) {
         // The parameter check has already said why the file cannot be read.
     }
@@ -98,7 +101,7 @@ int Run_Check(const std::string& dir)
     int status = 0;
     for (const Editor_Check& editor : Editor_Checks) {
         if (std::optional<std::string> message = Failure(editor, dir)) {
-            std::printf("%s: %s\n", editor.file, message->c_str());
+            Print_Text(About_File, {editor.file, *message});
             status = 1;
         }
         Warn_If_Values_Are_Hidden(dir + "/" + editor.file);

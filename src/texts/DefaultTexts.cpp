@@ -528,6 +528,7 @@ constexpr DefaultText Table[] = {
     {4884, "something other than an element"},
     {4885, "Cannot read the bank files"},
     {4886, "out of memory"},
+    {4887, "%1: %2"},
 
     // Configurator additions beyond the family's screens (4900..4998)
     {4900, "These cells were not pasted because their column does not take the value:"},
