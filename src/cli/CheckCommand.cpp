@@ -1,15 +1,15 @@
 #include "cli/CheckCommand.h"
 
 #include "cli/CliOutput.h"
-#include "common/Messages.h"
-#include "texts/TextCatalogue.h"
 #include "common/FileError.h"
 #include "common/FileWriter.h"
+#include "common/Messages.h"
 #include "common/XmlDocument.h"
 #include "dmx/DmxEditor.h"
 #include "image/DeviceValueChanges.h"
 #include "params/ParGenFile.h"
 #include "params/ParameterFileCheck.h"
+#include "texts/TextCatalogue.h"
 #include "topics/TopicEditor.h"
 
 #include <optional>

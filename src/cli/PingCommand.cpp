@@ -1,7 +1,6 @@
 #include "cli/PingCommand.h"
 
 #include "cli/CliOutput.h"
-#include "texts/TextCatalogue.h"
 #include "update/EchoClient.h"
 #include "update/Reachability.h"
 
@@ -16,7 +15,7 @@ int Run_Ping(const std::string& address)
         Print_Text(4879, {address});
         return 0;
     }
-    std::fprintf(stderr, "%s\n", Text(Ping_Failure_Text(outcome)).c_str());
+    Print_Error_Text(Ping_Failure_Text(outcome));
     // Only the user can lift this one, and the explanation says how.
     if (outcome.socket_refused) std::fprintf(stderr, "%s\n", outcome.error_text.c_str());
     return 1;

@@ -32,6 +32,11 @@ std::string Kind_Of(mode_t mode)
     return File_Message(File_Text::Kind_Other);
 }
 
+std::string Is_Not_A_File(mode_t mode)
+{
+    return File_Message(File_Text::Is_Not_A_File, {Kind_Of(mode)});
+}
+
 // What stands at a path, looked at through a link: `err` is 0 and `st` describes the target, or
 // `err` says why the look failed; `link` tells whether the path itself is a link.
 struct Look {
@@ -59,7 +64,7 @@ std::string Not_A_File_Cause(const Look& look)
 {
     if (look.link && look.err == ENOENT) return File_Message(File_Text::Link_To_Missing_File);
     if (look.err != 0) return File_Message(File_Text::Cannot_Be_Reached, {std::strerror(look.err)});
-    return File_Message(File_Text::Is_Not_A_File, {Kind_Of(look.st.st_mode)});
+    return Is_Not_A_File(look.st.st_mode);
 }
 
 class Descriptor {
@@ -84,7 +89,7 @@ size_t Regular_Size(int fd, const std::string& path, size_t limit)
     struct stat st;
     if (::fstat(fd, &st) != 0) throw Cannot_Read(path, std::strerror(errno));
     if (!S_ISREG(st.st_mode))
-        throw Cannot_Read(path, File_Message(File_Text::Is_Not_A_File, {Kind_Of(st.st_mode)}));
+        throw Cannot_Read(path, Is_Not_A_File(st.st_mode));
     if (static_cast<size_t>(st.st_size) > limit) throw Too_Large(path, limit);
     return static_cast<size_t>(st.st_size);
 }
@@ -156,11 +161,14 @@ void Require_Folder(const std::string& path, const std::string& doing)
 {
     const Look look = Look_At(path);
     if (look.err == 0 && S_ISDIR(look.st.st_mode)) return;
-    if (look.err == ENOENT)
-        throw FileError(File_Message(
-            look.link ? File_Text::Link_To_Missing_Folder : File_Text::Folder_Missing, {doing, path}));
+    if (look.err == ENOENT) {
+        const File_Text missing =
+            look.link ? File_Text::Link_To_Missing_Folder : File_Text::Folder_Missing;
+        throw FileError(File_Message(missing, {doing, path}));
+    }
     if (look.err != 0)
         throw FileError(
             File_Message(File_Text::Folder_Unreachable, {doing, path, std::strerror(look.err)}));
-    throw FileError(File_Message(File_Text::Is_Not_A_Folder, {doing, path, Kind_Of(look.st.st_mode)}));
+    const std::string kind = Kind_Of(look.st.st_mode);
+    throw FileError(File_Message(File_Text::Is_Not_A_Folder, {doing, path, kind}));
 }

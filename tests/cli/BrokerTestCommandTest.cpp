@@ -79,9 +79,7 @@ TEST(BrokerTestCommand, NothingListeningFailsWithTheCause)
 TEST(BrokerTestCommand, NewProjectNamesNoServerInTheConfiguratorsLanguage)
 {
     App_Folder app;
-    app.Write("Quorvex.xml", "<Conf_Settings><lastlang><language>Italiano</language></lastlang>"
-                             "</Conf_Settings>");
-    app.Write("LANGUAGE/Italiano.lng", "STR 4940 = URL del server vuoto\r\n");
+    app.Use_Language("Italiano", "STR 4940 = URL del server vuoto\r\n");
     TempDir project;
     const Run_Result r = Run_Program(app.cli, "broker-test " + Quoted(project.path));
     EXPECT_EQ(r.status, 1);

@@ -67,9 +67,7 @@ TEST(CheckCommand, PassingFileGivesNoOutput)
 TEST(CheckCommand, MessageComesInTheConfiguratorsLanguage)
 {
     App_Folder app;
-    app.Write("Quorvex.xml", "<Conf_Settings><lastlang><language>Italiano</language></lastlang>"
-                             "</Conf_Settings>");
-    app.Write("LANGUAGE/Italiano.lng", "STR 608 = Porta WiFi errata\r\n");
+    app.Use_Language("Italiano", "STR 608 = Porta WiFi errata\r\n");
     TempDir project;
     project.Write("ParGen.xml", "<Par_Gen><WiFi_Port>10000</WiFi_Port></Par_Gen>");
     Run_Result r = Run_Program(app.cli, "check '" + project.path + "'");
@@ -84,14 +82,12 @@ TEST(CheckCommand, InstalledCopyTakesTheLanguageFromTheUsersWorkspace)
     App_Folder app;
     app.Write("per-user-workspace", "");
     app.Write("LANGUAGE/Italiano.lng", "STR 608 = Porta WiFi errata (fornita)\r\n");
-    app.Write("Quorvex.xml", "<Conf_Settings><lastlang><language>Deutsch</language></lastlang>"
-                             "</Conf_Settings>");  // beside the programs: not read any more
+    app.Write("Quorvex.xml", Settings_Naming("Deutsch"));  // beside the programs: not read any more
     TempDir project;
     project.Write("ParGen.xml", "<Par_Gen><WiFi_Port>10000</WiFi_Port></Par_Gen>");
     TempDir home;
     const std::string work = ".local/share/cfg5210/";
-    home.Write(work + "Quorvex.xml", "<Conf_Settings><lastlang><language>Italiano</language>"
-                                     "</lastlang></Conf_Settings>");
+    home.Write(work + "Quorvex.xml", Settings_Naming("Italiano"));
     const std::string run = "-u XDG_DATA_HOME HOME=" + Quoted(home.path) + " " + Quoted(app.cli) +
                             " check " + Quoted(project.path);
 

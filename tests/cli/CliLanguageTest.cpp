@@ -1,5 +1,7 @@
 // The command-line tool speaks the configurator's language: its own lines and the errors of the
 // files it reads, with the language files the product ships.
+#include "common/FileReader.h"
+
 #include "CliProgram.h"
 #include "TempDir.h"
 
@@ -16,10 +18,7 @@ const fs::path Shipped_Languages = fs::path(TEST_FIXTURES).parent_path().parent_
 struct Italian_Cli : App_Folder {
     Italian_Cli()
     {
-        Write("Quorvex.xml", "<Conf_Settings><lastlang><language>Italiano</language></lastlang>"
-                             "</Conf_Settings>");
-        fs::create_directory(File("LANGUAGE"));
-        fs::copy_file(Shipped_Languages / "Italiano.lng", File("LANGUAGE/Italiano.lng"));
+        Use_Language("Italiano", Read_File((Shipped_Languages / "Italiano.lng").string()));
     }
 };
 

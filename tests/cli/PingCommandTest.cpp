@@ -42,9 +42,7 @@ TEST(PingCommand, UnusableAddressNeedsChecking)
 TEST(PingCommand, MessageComesInTheConfiguratorsLanguage)
 {
     App_Folder app;
-    app.Write("Quorvex.xml", "<Conf_Settings><lastlang><language>Italiano</language></lastlang>"
-                             "</Conf_Settings>");
-    app.Write("LANGUAGE/Italiano.lng", "STR 1037 = Errore!!! Controllare l'indirizzo IP\r\n");
+    app.Use_Language("Italiano", "STR 1037 = Errore!!! Controllare l'indirizzo IP\r\n");
     const Run_Result r = Run_Program(app.cli, "ping 1..2.3");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "Errore!!! Controllare l'indirizzo IP\n");
