@@ -43,9 +43,11 @@ public:
     {
         if (Trim_Text(s_.server).empty()) return Stop(Broker_Cause::Empty_Server);
         if (!Port_Usable(s_.port_text)) return Stop(Broker_Cause::Bad_Port);
+        // Declared first, so the TLS context outlives the client that may still hold a session
+        // on it when the wait is cut short.
+        std::unique_ptr<Tls_Client> tls;
         Mqtt_Client client(s_);
         if (client.Failure()) return Stop(client.Failure()->cause, client.Failure()->detail);
-        std::unique_ptr<Tls_Client> tls;
         if (s_.tls) {
             tls = std::make_unique<Tls_Client>(s_);
             if (const auto& failure = tls->Failure()) {
@@ -118,7 +120,7 @@ private:
         case Mqtt_Outcome::Kind::Failed:
             if (tls)
                 if (std::optional<Broker_Cause> cause = tls->Explain_Failure())
-                    return Stop(*cause, tls->Alert_Text());
+                    return Stop(*cause);
             return Stop(Broker_Cause::Connection_Failed, outcome.detail);
         default:
             return Stop_Waiting();

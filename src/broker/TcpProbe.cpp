@@ -1,23 +1,15 @@
 #include "broker/TcpProbe.h"
 
+#include "common/WriteSteps.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 namespace {
-
-// Closes the socket however the attempt ends.
-struct Socket {
-    int fd;
-    ~Socket()
-    {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 // 0 once connected, the connection's errno when it failed, -1 when the deadline or the user
 // ended the wait.
@@ -38,11 +30,12 @@ int Await_Connection(int fd, const Test_Deadline& deadline)
 
 int Connect(const Socket_Address& a, const Test_Deadline& deadline)
 {
-    Socket s{::socket(a.address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)};
-    if (s.fd < 0) return errno;
-    if (::connect(s.fd, reinterpret_cast<const sockaddr*>(&a.address), a.length) == 0) return 0;
+    // Closed however the attempt ends.
+    const Unique_Fd s(::socket(a.address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (!s.valid()) return errno;
+    if (::connect(s.get(), reinterpret_cast<const sockaddr*>(&a.address), a.length) == 0) return 0;
     if (errno != EINPROGRESS) return errno;
-    return Await_Connection(s.fd, deadline);
+    return Await_Connection(s.get(), deadline);
 }
 
 }  // namespace

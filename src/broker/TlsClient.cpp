@@ -36,13 +36,12 @@ int On_Verify(int ok, X509_STORE_CTX* store)
     return ok;
 }
 
-void On_Info(const SSL* ssl, int where, int value)
+void On_Info(const SSL* ssl, int where, int)
 {
     Tls_Observations& seen = Observations(ssl);
     if ((where & SSL_CB_LOOP) && SSL_get_state(ssl) == TLS_ST_CR_CERT_REQ)
         seen.certificate_requested = true;
     if (where & SSL_CB_HANDSHAKE_DONE) seen.handshake_done = true;
-    if ((where & SSL_CB_READ_ALERT) && (value >> 8) == SSL3_AL_FATAL) seen.alert = value & 0xff;
 }
 
 struct Password_Request {
@@ -72,15 +71,15 @@ bool Is_Address(const std::string& host)
 
 Tls_Client::Tls_Client(const Broker_Settings& s)
 {
-    context_ = SSL_CTX_new(TLS_client_method());
+    context_.reset(SSL_CTX_new(TLS_client_method()));
     if (!context_) throw std::bad_alloc();
-    SSL_CTX_set_ex_data(context_, Observations_Index(), &seen_);
-    SSL_CTX_set_info_callback(context_, On_Info);
+    SSL_CTX_set_ex_data(Context(), Observations_Index(), &seen_);
+    SSL_CTX_set_info_callback(Context(), On_Info);
     Private_Folder folder;  // gone when the constructor ends: OpenSSL has read the files by then
     if (s.verify_server)
         Trust_Server(s, folder.Write("server-ca.pem", s.server_certificate));
     else
-        SSL_CTX_set_verify(context_, SSL_VERIFY_NONE, nullptr);
+        SSL_CTX_set_verify(Context(), SSL_VERIFY_NONE, nullptr);
     if (!failure_ && s.client_auth)
         Use_Client_Certificate(folder.Write("client.pem", s.client_certificate),
                                folder.Write("client.key", s.client_key),
@@ -89,16 +88,16 @@ Tls_Client::Tls_Client(const Broker_Settings& s)
     ERR_clear_error();
 }
 
-Tls_Client::~Tls_Client() { SSL_CTX_free(context_); }
+void Tls_Client::Free_Context::operator()(SSL_CTX* context) const { SSL_CTX_free(context); }
 
 void Tls_Client::Trust_Server(const Broker_Settings& s, const std::string& ca_path)
 {
-    if (SSL_CTX_load_verify_locations(context_, ca_path.c_str(), nullptr) != 1) {
+    if (SSL_CTX_load_verify_locations(Context(), ca_path.c_str(), nullptr) != 1) {
         failure_ = Tls_Setup_Failure{Broker_Cause::Bad_Pem, Pem_Field::Server_Certificate};
         return;
     }
-    SSL_CTX_set_verify(context_, SSL_VERIFY_PEER, On_Verify);
-    X509_VERIFY_PARAM* param = SSL_CTX_get0_param(context_);
+    SSL_CTX_set_verify(Context(), SSL_VERIFY_PEER, On_Verify);
+    X509_VERIFY_PARAM* param = SSL_CTX_get0_param(Context());
     if (Is_Address(s.server))
         X509_VERIFY_PARAM_set1_ip_asc(param, s.server.c_str());
     else
@@ -108,7 +107,7 @@ void Tls_Client::Trust_Server(const Broker_Settings& s, const std::string& ca_pa
 void Tls_Client::Use_Client_Certificate(const std::string& cert_path, const std::string& key_path,
                                         const std::string& password)
 {
-    if (SSL_CTX_use_certificate_chain_file(context_, cert_path.c_str()) != 1) {
+    if (SSL_CTX_use_certificate_chain_file(Context(), cert_path.c_str()) != 1) {
         failure_ = Tls_Setup_Failure{Broker_Cause::Bad_Pem, Pem_Field::Client_Certificate};
         return;
     }
@@ -120,8 +119,8 @@ void Tls_Client::Use_Client_Certificate(const std::string& cert_path, const std:
         failure_ = request.asked
                        ? Tls_Setup_Failure{Broker_Cause::Wrong_Key_Password}
                        : Tls_Setup_Failure{Broker_Cause::Bad_Pem, Pem_Field::Client_Key};
-    else if (X509_check_private_key(SSL_CTX_get0_certificate(context_), key) != 1 ||
-             SSL_CTX_use_PrivateKey(context_, key) != 1)
+    else if (X509_check_private_key(SSL_CTX_get0_certificate(Context()), key) != 1 ||
+             SSL_CTX_use_PrivateKey(Context(), key) != 1)
         failure_ = Tls_Setup_Failure{Broker_Cause::Key_Mismatch};
     EVP_PKEY_free(key);
 }
@@ -144,9 +143,4 @@ std::optional<Broker_Cause> Tls_Client::Explain_Failure() const
     // one it got, or missed the one it wanted.
     if (seen_.certificate_requested) return Broker_Cause::Client_Certificate_Refused;
     return std::nullopt;
-}
-
-std::string Tls_Client::Alert_Text() const
-{
-    return seen_.alert < 0 ? std::string() : SSL_alert_desc_string_long(seen_.alert);
 }

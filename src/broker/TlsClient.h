@@ -6,6 +6,7 @@
 #include "broker/BrokerSettings.h"
 #include "broker/BrokerTestResult.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,7 +16,6 @@ struct Tls_Observations {
     int verify_error = 0;                // the first check the broker's certificate failed
     bool certificate_requested = false;  // the broker asked for a client certificate
     bool handshake_done = false;
-    int alert = -1;  // the last fatal alert the broker sent
 };
 
 struct Tls_Setup_Failure {
@@ -28,25 +28,27 @@ public:
     // Reads the material `s` names. When it cannot be used, Failure() says why and no
     // connection should be tried.
     explicit Tls_Client(const Broker_Settings& s);
-    ~Tls_Client();
+    // The context holds the address of the observations, so the object stays where it is made.
     Tls_Client(const Tls_Client&) = delete;
     Tls_Client& operator=(const Tls_Client&) = delete;
 
     const std::optional<Tls_Setup_Failure>& Failure() const { return failure_; }
-    SSL_CTX* Context() const { return context_; }
+    SSL_CTX* Context() const { return context_.get(); }
     const Tls_Observations& Seen() const { return seen_; }
 
     // Why a connection that failed before the broker answered failed, when TLS explains it.
     std::optional<Broker_Cause> Explain_Failure() const;
-    // The broker's last alert in words, or nothing.
-    std::string Alert_Text() const;
 
 private:
     void Trust_Server(const Broker_Settings& s, const std::string& ca_path);
     void Use_Client_Certificate(const std::string& cert_path, const std::string& key_path,
                                 const std::string& password);
 
-    SSL_CTX* context_ = nullptr;
+    struct Free_Context {
+        void operator()(SSL_CTX* context) const;
+    };
+    // Freed however the constructor ends, a failure to write the PEM files included.
+    std::unique_ptr<SSL_CTX, Free_Context> context_;
     Tls_Observations seen_;
     std::optional<Tls_Setup_Failure> failure_;
 };

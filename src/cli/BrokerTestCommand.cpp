@@ -3,6 +3,7 @@
 #include "broker/BrokerTest.h"
 #include "broker/BrokerTestText.h"
 #include "cli/CliOutput.h"
+#include "common/Messages.h"
 
 #include <cstdio>
 
@@ -17,10 +18,10 @@ int Run_Broker_Test(const std::string& dir)
     };
     const Broker_Test_Result result = Test_Broker(settings, options);
     if (!result.Accepted()) {
-        std::fprintf(stderr, "%s\n", Cause_Text(result).c_str());
+        App_Messages().Error(Cause_Text(result));
         return 1;
     }
-    std::printf("%s\n", Cause_Text(result).c_str());
-    if (!result.server_verified) std::fprintf(stderr, "warning: %s\n", Not_Verified_Text().c_str());
+    App_Messages().Information(Cause_Text(result));
+    if (!result.server_verified) App_Messages().Warning(Not_Verified_Text());
     return 0;
 }

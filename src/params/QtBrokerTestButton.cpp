@@ -4,7 +4,7 @@
 #include "broker/BrokerTestText.h"
 #include "common/Messages.h"
 #include "params/ParameterLayout.h"
-#include "texts/TextCatalogue.h"
+#include "texts/QtTexts.h"
 
 #include <QEvent>
 #include <QEventLoop>
@@ -22,12 +22,10 @@ constexpr int Text_Hint = 4931;
 constexpr int Text_Cancel = 403;
 constexpr int Button_Height = 23;
 
-QString Q_Text(int id) { return QString::fromStdString(Text(id)); }
-
 // What the worker thread hands back.
 struct Outcome {
     Broker_Test_Result result;
-    std::string error;  // the scratch copy of the values could not be written
+    std::string error;  // the test could not be run, e.g. the PEM texts could not be written
 };
 
 }  // namespace
@@ -89,7 +87,7 @@ void QtBrokerTestButton::Run_Test()
         Broker_Test_Options options;
         options.cancel = &cancel;
         options.on_stage = [&progress](Broker_Stage stage) {
-            const QString line = QString::fromStdString(Stage_Text(stage));
+            const QString line = Q(Stage_Text(stage));
             QMetaObject::invokeMethod(
                 &progress,
                 [&progress, line] {

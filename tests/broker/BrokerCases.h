@@ -43,14 +43,6 @@ inline Broker_Settings With_Client_Certificate(Broker_Settings s, const std::str
     return s;
 }
 
-// The listener lines of a TLS broker presenting `certificate` (server, expired or stranger).
-inline std::string Tls_Listener(const std::string& certificate = "server")
-{
-    const Test_Certificates& c = Test_Certificates::Get();
-    return "allow_anonymous true\ncafile " + c.Path("ca.crt") + "\ncertfile " +
-           c.Path(certificate + ".crt") + "\nkeyfile " + c.Path(certificate + ".key") + "\n";
-}
-
 // The test with every stage it heard.
 struct Heard {
     Broker_Test_Result result;

@@ -46,7 +46,8 @@ struct Input_Case {
 
 // A closed port stands behind every case: a test that got as far as connecting would end in
 // Connection_Refused.
-void Expect_Stopped_Before_Connecting(const Broker_Settings& base, const Input_Case& c)
+Broker_Test_Result Expect_Stopped_Before_Connecting(const Broker_Settings& base,
+                                                    const Input_Case& c)
 {
     SCOPED_TRACE(c.name);
     Broker_Settings s = base;
@@ -54,6 +55,7 @@ void Expect_Stopped_Before_Connecting(const Broker_Settings& base, const Input_C
     const Broker_Test_Result r = Test_Broker(s);
     EXPECT_EQ(r.cause, c.cause) << r.detail;
     EXPECT_EQ(r.stage, Broker_Stage::None);
+    return r;
 }
 
 TEST(BrokerInput, ValuesTheDeviceCannotUseStopTheTestBeforeConnecting)
@@ -136,10 +138,8 @@ TEST(BrokerInput, TlsMaterialThatCannotBeUsedIsNamedAndNoFileStays)
          Pem_Field::None},
     };
     for (const Case& c : cases) {
-        Expect_Stopped_Before_Connecting(base, c.input);
-        Broker_Settings s = base;
-        c.input.adjust(s);
-        EXPECT_EQ(Test_Broker(s).pem_field, c.field) << c.input.name;
+        EXPECT_EQ(Expect_Stopped_Before_Connecting(base, c.input).pem_field, c.field)
+            << c.input.name;
         EXPECT_TRUE(temp.Empty()) << c.input.name;
     }
 

@@ -51,10 +51,8 @@ TEST(BrokerTestCommand, AcceptedAndRefusedLogins)
 
 TEST(BrokerTestCommand, UncheckedBrokerCertificateIsAcceptedWithAWarning)
 {
-    const Test_Certificates& c = Test_Certificates::Get();
-    ASSERT_EQ(c.failure, "");
-    Mosquitto broker("allow_anonymous true\ncafile " + c.Path("ca.crt") + "\ncertfile " +
-                     c.Path("server.crt") + "\nkeyfile " + c.Path("server.key"));
+    ASSERT_EQ(Test_Certificates::Get().failure, "");
+    Mosquitto broker(Tls_Listener());
     ASSERT_TRUE(broker.Running()) << broker.Failure();
     Broker_Project project(broker.Port());
     project.set.Set_Flag(Par::TLS_Enable, true);

@@ -66,7 +66,6 @@ inline int Free_Port() { return Loopback_Socket(false).port; }
 
 inline bool Accepts(int port)
 {
-    Loopback_Socket probe(false);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(static_cast<uint16_t>(port));
@@ -151,6 +150,14 @@ sign outsider other-ca
     }
 };
 
+// The listener lines of a TLS broker presenting `certificate` (server, expired or stranger).
+inline std::string Tls_Listener(const std::string& certificate = "server")
+{
+    const Test_Certificates& c = Test_Certificates::Get();
+    return "allow_anonymous true\ncafile " + c.Path("ca.crt") + "\ncertfile " +
+           c.Path(certificate + ".crt") + "\nkeyfile " + c.Path(certificate + ".key") + "\n";
+}
+
 // A password file for one user, made with mosquitto_passwd, for a broker's password_file line.
 struct Password_File {
     TempDir dir;
@@ -206,7 +213,6 @@ public:
         }
         return true;
     }
-    std::string File(const std::string& name) const { return dir_.File(name); }
 
 private:
     void Start(const std::string& program)
