@@ -64,11 +64,12 @@ std::string Stage_Text(Broker_Stage stage) { return Text(Stage_Id(stage)); }
 
 std::string Cause_Text(const Broker_Test_Result& result)
 {
-    std::string text = Text(Cause_Id(result.cause));
-    if (result.cause == Broker_Cause::Bad_Pem) return text + Text(Field_Caption(result.pem_field));
+    const int id = Cause_Id(result.cause);
+    if (result.cause == Broker_Cause::Bad_Pem)
+        return Filled_Text(id, {Text(Field_Caption(result.pem_field))});
     // Only the catch-all needs the network's or the library's own words to be of use.
-    if (result.cause == Broker_Cause::Connection_Failed) return text + result.detail;
-    return text;
+    if (result.cause == Broker_Cause::Connection_Failed) return Filled_Text(id, {result.detail});
+    return Text(id);
 }
 
 std::string Not_Verified_Text() { return Text(Not_Verified); }
@@ -77,7 +78,7 @@ std::string Broker_Test_Report(const Broker_Test_Result& result)
 {
     std::string report;
     if (result.stage != Broker_Stage::None)
-        report += Text(Stage_Reached) + Stage_Text(result.stage) + "\n";
+        report += Filled_Text(Stage_Reached, {Stage_Text(result.stage)}) + "\n";
     report += Cause_Text(result);
     if (result.Accepted() && !result.server_verified) report += "\n" + Not_Verified_Text();
     return report;

@@ -69,7 +69,6 @@ std::vector<Device_Value_Change> Device_Value_Changes(const ParameterSet& set)
 
 std::string Device_Value_Change_Text(const Device_Value_Change& change, const std::string& name)
 {
-    return name + ": \"" + change.text + "\"" +
-           Text(change.not_a_number ? Text_Not_A_Number : Text_Out_Of_Range) +
-           std::to_string(change.device_value) + ".";
+    return Filled_Text(change.not_a_number ? Text_Not_A_Number : Text_Out_Of_Range,
+                       {name, change.text, std::to_string(change.device_value)});
 }

@@ -279,9 +279,9 @@ TEST_F(ParGenScreen, OkAsksAboutValuesTheDeviceReceivesChanged)
     Click("Btn_OK");
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].kind, "confirm");
-    EXPECT_EQ(messages.Last(), Text(4912) + "\n" + Text(431) + ": \"8883x\"" + Text(4913) +
-                                   "1883.\n" + Text(435) + ": \"99999\"" + Text(4914) +
-                                   "34463.\n\n" + Text(4915));
+    EXPECT_EQ(messages.Last(), Text(4912) + "\n" + Filled_Text(4913, {Text(431), "8883x", "1883"}) +
+                                   "\n" + Filled_Text(4914, {Text(435), "99999", "34463"}) +
+                                   "\n\n" + Text(4915));
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_FALSE(Panel("CP_MQTT")->Is_Collapsed());
     EXPECT_EQ(QApplication::focusWidget(), Find("E_MQTT_Server_Port"));
