@@ -52,7 +52,7 @@ std::string Trim_Text(std::string_view text)
     return std::string(text.substr(b, e - b));
 }
 
-int32_t Text_To_Int(std::string_view text, int32_t def)
+std::optional<int32_t> Whole_Number(std::string_view text)
 {
     size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
@@ -68,16 +68,18 @@ int32_t Text_To_Int(std::string_view text, int32_t def)
 
     if (prefix > 0) {
         uint32_t pattern;
-        if (!Read_Hex(rest.substr(prefix), pattern)) return def;
+        if (!Read_Hex(rest.substr(prefix), pattern)) return std::nullopt;
         if (negative) pattern = 0u - pattern;
         return static_cast<int32_t>(pattern);
     }
     int64_t magnitude;
-    if (!Read_Decimal(rest, magnitude)) return def;
+    if (!Read_Decimal(rest, magnitude)) return std::nullopt;
     int64_t value = negative ? -magnitude : magnitude;
-    if (value > INT32_MAX || value < INT32_MIN) return def;
+    if (value > INT32_MAX || value < INT32_MIN) return std::nullopt;
     return static_cast<int32_t>(value);
 }
+
+int32_t Text_To_Int(std::string_view text, int32_t def) { return Whole_Number(text).value_or(def); }
 
 IPAddressParts Split_IP_Address(std::string_view text)
 {

@@ -2,16 +2,19 @@
 // The shared text rules every check and reader applies to typed or stored texts.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 // Removes leading and trailing characters whose code is 32 or less.
 std::string Trim_Text(std::string_view text);
 
-// The whole number the text denotes, or `def` when it denotes none. Accepts blanks (code 32 only)
-// before one optional sign, then decimal digits within the signed 32-bit range or a hexadecimal
-// number introduced by "$", "x", "X", "0x" or "0X" with at most 8 significant digits taken as a
-// 32-bit pattern; nothing may follow.
+// The whole number the text denotes, or nothing when it denotes none. Accepts blanks (code 32
+// only) before one optional sign, then decimal digits within the signed 32-bit range or a
+// hexadecimal number introduced by "$", "x", "X", "0x" or "0X" with at most 8 significant digits
+// taken as a 32-bit pattern; nothing may follow.
+std::optional<int32_t> Whole_Number(std::string_view text);
+// The same, with `def` standing in for a text that denotes no whole number.
 int32_t Text_To_Int(std::string_view text, int32_t def);
 
 struct IPAddressParts {

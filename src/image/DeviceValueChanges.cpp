@@ -24,12 +24,11 @@ Par Par_Named(std::string_view key)
 
 bool Blank(std::string_view text) { return Trim_Text(text).empty(); }
 
-// What the device gets differs from what the text says.
-bool Changed(std::string_view text, const Number_Field& field, uint32_t device)
+// What the device gets differs from the number the text says.
+bool Changed(int32_t number, const Number_Field& field, uint32_t device)
 {
-    int64_t n = Text_To_Int(text, 0);
-    if (field.use == Number_Use::Direction) return n != 0 && n != 1;
-    return n != static_cast<int64_t>(device);
+    if (field.use == Number_Use::Direction) return number != 0 && number != 1;
+    return static_cast<int64_t>(number) != static_cast<int64_t>(device);
 }
 
 void Look_At(const ParameterSet& set, const Number_Field& field,
@@ -38,20 +37,20 @@ void Look_At(const ParameterSet& set, const Number_Field& field,
     Par p = Par_Named(field.key);
     std::string text = set.Stored(p);
     if (Blank(text)) return;
-    // A text that reads as no number gives each default back; a number gives itself twice.
-    bool not_a_number = Text_To_Int(text, 0) != Text_To_Int(text, 1);
-    uint32_t device = Device_Number(text, field);
-    if (not_a_number || Changed(text, field, device))
-        changes.push_back({p, std::move(text), device, not_a_number});
+    const std::optional<int32_t> number = Whole_Number(text);
+    const uint32_t device = Device_Number(text, field);
+    if (!number || Changed(*number, field, device))
+        changes.push_back({p, std::move(text), device, !number});
 }
 
 void Look_At(const ParameterSet& set, const Octet_Field& field,
              std::vector<Device_Value_Change>& changes)
 {
-    if (field.switch_key && set.Stored(Par_Named(field.switch_key)) != "1") return;
+    if (!Octets_Used(field, [&](const char* key) { return set.Stored(Par_Named(key)); }))
+        return;
     for (int i = 0; i < 4; ++i) {
-        std::string key = field.prefix + std::to_string(i + 1);
-        Look_At(set, Number_Field{key.c_str(), field.defs[i], 1}, changes);
+        const std::string key = Octet_Key(field, i);
+        Look_At(set, Octet(field, i, key), changes);
     }
 }
 

@@ -3,6 +3,7 @@
 // no whole number, and how many bytes of the value the device keeps. The compiler reads through
 // this table, and the warnings about values the device receives changed come from it too.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace image {
@@ -57,6 +58,26 @@ inline constexpr Octet_Field Octet_Fields[] = {Ethernet_IP, Ethernet_Mask, Ether
                                                Ethernet_DNS};
 
 }  // namespace pargen
+
+// Whether the octets of `field` reach the device: always, or when its switch element holds
+// exactly "1". `text_of(key)` gives the text of an element.
+template <class Text_Of>
+bool Octets_Used(const Octet_Field& field, Text_Of text_of)
+{
+    return !field.switch_key || text_of(field.switch_key) == "1";
+}
+
+// The element of octet `i` (0 to 3): prefix1 to prefix4.
+inline std::string Octet_Key(const Octet_Field& field, int i)
+{
+    return field.prefix + std::to_string(i + 1);
+}
+
+// Octet `i` as a one-byte number field; `key` is its Octet_Key and must outlive the result.
+inline Number_Field Octet(const Octet_Field& field, int i, const std::string& key)
+{
+    return Number_Field{key.c_str(), field.defs[i], 1};
+}
 
 // The number the device receives for an element holding `text` (empty when the element is
 // missing): the whole number it reads as, or the default, cut to the field's width. For a

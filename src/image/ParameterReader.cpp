@@ -44,11 +44,10 @@ void Read_Connection(pugi::xml_node root, TMQTT& m)
 void Put_Octets(pugi::xml_node root, const Octet_Field& field, TParameter_Block& block,
                 size_t offset)
 {
-    const bool used = !field.switch_key || Key_Text(root, field.switch_key) == "1";
+    const bool used = Octets_Used(field, [&](const char* key) { return Key_Text(root, key); });
     for (int i = 0; i < 4; ++i) {
-        std::string key = field.prefix + std::to_string(i + 1);
-        const Number_Field octet{key.c_str(), field.defs[i], 1};
-        Set_Block_U8(block, offset + i, used ? Key_Number(root, octet) : 255);
+        const std::string key = Octet_Key(field, i);
+        Set_Block_U8(block, offset + i, used ? Key_Number(root, Octet(field, i, key)) : 255);
     }
 }
 

@@ -8,7 +8,7 @@
 #include "texts/TextCatalogue.h"
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -41,8 +41,7 @@ uint32_t Number(pugi::xml_node row, const char* name, int32_t def)
 int32_t Required_QoS(pugi::xml_node row, const RowContext& where)
 {
     std::string_view text = Attribute(row, "QoS");
-    int32_t low = Text_To_Int(text, INT32_MIN);
-    if (low != INT32_MIN || Text_To_Int(text, INT32_MAX) == INT32_MIN) return low;
+    if (const std::optional<int32_t> qos = Whole_Number(text)) return *qos;
     const std::string row_number = std::to_string(where.row);
     if (!row.attribute("QoS"))
         throw FileError(Filled_Text(4843, {where.path, Text(where.table_text), row_number}));

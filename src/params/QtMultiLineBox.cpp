@@ -68,10 +68,14 @@ void QtMultiLineBox::Take_Edit(int position, int removed, int added)
     if (!masked_ || showing_) return;
     // A change that reaches the end counts the document's final paragraph end in both numbers.
     const int shown_length = document()->characterCount() - 1;
-    removed = std::clamp(removed, 0, static_cast<int>(value_.size()) - position);
-    added = shown_length - (static_cast<int>(value_.size()) - removed);
-    if (position < 0 || added < 0 || position + added > shown_length) {
-        value_ = Shown_Text();  // cannot happen; keep what is shown rather than guess
+    const int length = static_cast<int>(value_.size());
+    if (position >= 0 && position <= length) {
+        removed = std::clamp(removed, 0, length - position);
+        added = shown_length - (length - removed);
+    }
+    if (position < 0 || position > length || added < 0 || position + added > shown_length) {
+        // Cannot happen; should it, the value stays as it was rather than take in bullets.
+        Show(QString(value_.size(), Bullet));
         return;
     }
     QTextCursor cursor(document());

@@ -18,7 +18,6 @@ public:
     QString Value() const;
 
     void Set_Masked(bool masked);
-    bool Is_Masked() const { return masked_; }
     // Keeps the text clear of a button standing inside the box's right end.
     void Reserve_Right(int width) { setViewportMargins(0, 0, width, 0); }
 

@@ -173,14 +173,6 @@ const std::vector<Row> Dot_Chains[] = {
     {Row::WiFi_DHCP_First_IP, Row::WiFi_DHCP_SM},
 };
 
-QtShowToggle* Show_Toggle(QWidget* field)
-{
-    for (auto* toggle : field->parentWidget()->findChildren<QtShowToggle*>(
-             QString(), Qt::FindDirectChildrenOnly))
-        if (toggle->Field() == field) return toggle;
-    return nullptr;
-}
-
 Par Next(Par p, int k) { return static_cast<Par>(static_cast<int>(p) + k); }
 
 void Put_Value(QWidget* w, const ParameterSet& set, Par p)
@@ -205,6 +197,27 @@ void Take_Value(const QWidget* w, ParameterSet& set, Par p)
         set.Set_Flag(p, c->isChecked());
     else if (auto* l = qobject_cast<const QComboBox*>(w))
         set.Set_Index(p, l->currentIndex());
+}
+
+// The caption the screen shows for `par`; an octet names its place, e.g. "IP Address (2)".
+std::string Caption_Of(Par par)
+{
+    for (const Row_Spec& entry : Row_Specs) {
+        const int k = static_cast<int>(par) - static_cast<int>(entry.value);
+        if (k == 0 || (entry.octet_hint && k > 0 && k < 4)) {
+            if (!entry.octet_hint) return Text(entry.caption);
+            return Text(entry.caption) + " (" + std::to_string(k + 1) + ")";
+        }
+    }
+    return Info(par).name;
+}
+
+std::string Changes_Question(const std::vector<Device_Value_Change>& changes)
+{
+    std::string text = Text(Text_Values_Changed);
+    for (const Device_Value_Change& change : changes)
+        text += "\n" + Device_Value_Change_Text(change, Caption_Of(change.field));
+    return text + "\n\n" + Text(Text_Save_Anyway);
 }
 
 }  // namespace
@@ -293,7 +306,15 @@ void TFParGen::Build_Show_Toggles()
             edit->setTextMargins(0, 0, QtShowToggle::Size, 0);
         }
         toggle->setObjectName(secret.toggle_name);
+        show_toggles_.push_back(toggle);
     }
+}
+
+QtShowToggle* TFParGen::Toggle_Of(const QWidget* field) const
+{
+    for (QtShowToggle* toggle : show_toggles_)
+        if (toggle->Field() == field) return toggle;
+    return nullptr;
 }
 
 void TFParGen::Build_Buttons()
@@ -359,9 +380,8 @@ void TFParGen::Set_Lang()
             for (int k = 0; k < 4; ++k) r.fields[k]->setToolTip(Q_Text(entry.octet_hint + k));
         if (r.label) r.label->adjustSize();
     }
-    for (const Secret_Field& secret : Secret_Fields)
-        Show_Toggle(Row_Widgets(secret.row).fields[0])
-            ->Set_Hints(Q_Text(Text_Show_Password), Q_Text(Text_Hide_Password));
+    for (QtShowToggle* toggle : show_toggles_)
+        toggle->Set_Hints(Q_Text(Text_Show_Password), Q_Text(Text_Hide_Password));
     for (const Catalogue_List& list : Catalogue_Lists) {
         auto* box = qobject_cast<QComboBox*>(Row_Widgets(list.row).fields[0]);
         box->clear();
@@ -402,7 +422,7 @@ void TFParGen::Chain_Panel(Panel panel, const Panel_Layout& layout, std::vector<
         if (place.row == Row::MQTT_Clean_Session) chain.push_back(Btn_Test_Connection);
         for (QWidget* field : r.fields) {
             chain.push_back(field);
-            if (auto* toggle = Show_Toggle(field)) chain.push_back(toggle);
+            if (QtShowToggle* toggle = Toggle_Of(field)) chain.push_back(toggle);
         }
     }
 }
@@ -481,24 +501,6 @@ void TFParGen::Btn_OKClick()
 }
 
 // The caption the screen shows for the field of `par`; octets are named by their row and number.
-std::string TFParGen::Caption_Of(Par par) const
-{
-    for (const Row_Spec& entry : Row_Specs) {
-        const int k = static_cast<int>(par) - static_cast<int>(entry.value);
-        if (k == 0 || (entry.octet_hint && k > 0 && k < 4))
-            return Text(entry.caption) + (entry.octet_hint ? " (" + std::to_string(k + 1) + ")" : "");
-    }
-    return Info(par).name;
-}
-
-std::string TFParGen::Changes_Question(const std::vector<Device_Value_Change>& changes) const
-{
-    std::string text = Text(Text_Values_Changed);
-    for (const Device_Value_Change& change : changes)
-        text += "\n" + Device_Value_Change_Text(change, Caption_Of(change.field));
-    return text + "\n\n" + Text(Text_Save_Anyway);
-}
-
 // After a failed check the user lands in the field to mend: its panel opens, the group scrolls
 // to it and it takes the focus. A field the layout hides is left alone with the message.
 void TFParGen::Go_To_Field(Par par)
@@ -507,8 +509,8 @@ void TFParGen::Go_To_Field(Par par)
                               [par](const auto& f) { return f.first == par; });
     if (entry == fields_.end() || entry->second->isHidden()) return;
     QWidget* field = entry->second;
-    for (const Panel_Spec& entry : Panels) {
-        QtCollapsiblePanel* panel = Panel_Widget(entry.panel);
+    for (const Panel_Spec& spec : Panels) {
+        QtCollapsiblePanel* panel = Panel_Widget(spec.panel);
         if (panel->isAncestorOf(field)) panel->Set_Collapsed(false);
     }
     CPG->ensureWidgetVisible(field);

@@ -1,7 +1,6 @@
 #pragma once
 // The communication parameter screen: the parameters of ParGen.xml in six collapsible panels
 // (DMX, MQTT, Ethernet, Wi-Fi, TLS, NTP) that show only the rows the current choices use.
-#include "image/DeviceValueChanges.h"
 #include "params/ParameterLayout.h"
 #include "params/QtParamRow.h"
 
@@ -17,6 +16,7 @@ class QPushButton;
 class QtBrokerTestButton;
 class QtCollapsiblePanel;
 class QtCollapsiblePanelGroup;
+class QtShowToggle;
 
 class TFParGen : public QDialog {
     Q_OBJECT
@@ -46,6 +46,7 @@ protected:
 private:
     void Build_Panels();
     void Build_Show_Toggles();
+    QtShowToggle* Toggle_Of(const QWidget* field) const;
     void Build_Buttons();
     void Connect_Fields();
     void Order_TAB_Panels();
@@ -57,8 +58,6 @@ private:
     void On_Click(QObject* sender);
     bool Dot_Key(QWidget* octet);
     void Go_To_Field(Par par);
-    std::string Caption_Of(Par par) const;
-    std::string Changes_Question(const std::vector<Device_Value_Change>& changes) const;
     bool Scroll_Group(class QWheelEvent* event);
     QtCollapsiblePanel* Panel_Widget(Panel panel) const;
     const QtParamRow& Row_Widgets(Row row) const;
@@ -76,4 +75,5 @@ private:
     QPushButton* Btn_OK = nullptr;
     QPushButton* Btn_Cancel = nullptr;
     QtBrokerTestButton* Btn_Test_Connection = nullptr;
+    std::vector<QtShowToggle*> show_toggles_;  // the eye buttons of the password fields
 };
