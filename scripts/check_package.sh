@@ -8,7 +8,11 @@ set -uo pipefail
 
 build=${1:?usage: check_package.sh BUILD_DIR}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-id=com.velmora.cfg5210
+# The product's identity as the programs and the package take it, so a new version needs no edit
+# here.
+identity() { sed -n "s/.* $1 = \"\([^\"]*\)\".*/\1/p" "$source_dir/src/common/ProductIdentity.h"; }
+id=$(identity Desktop_Id)
+version=$(identity SW_Version)
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
 
@@ -80,7 +84,7 @@ mkdir -p "$home"
 listing() { find "$root" -printf '%p %s %T@\n' | sort; }
 listing >"$out/before"
 user_env=(env -i "HOME=$home" "PATH=$root/usr/bin:/usr/bin:/bin")
-"${user_env[@]}" cfg5210-cli --version | grep -qx 'cfg5210-cli 1.000' || fail "cfg5210-cli --version"
+"${user_env[@]}" cfg5210-cli --version | grep -qx "cfg5210-cli $version" || fail "cfg5210-cli --version"
 cp -r "$source_dir/examples/Stage_Left" "$out/Stage_Left"
 "${user_env[@]}" cfg5210-cli build "$out/Stage_Left" >"$out/build.log" 2>&1 || {
   cat "$out/build.log"; fail "cfg5210-cli build from the PATH"; }
