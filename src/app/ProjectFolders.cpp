@@ -1,6 +1,7 @@
 #include "app/ProjectFolders.h"
 
 #include "common/FileReader.h"
+#include "common/ProjectWorkspace.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,10 +1,10 @@
 #pragma once
 // The rules of step 1: which names may become a project, how a project folder is made, which
 // folders count as projects and how a name is found among them.
-#include "common/ProjectWorkspace.h"
-
 #include <string>
 #include <vector>
+
+class ProjectWorkspace;
 
 // The answer of Create_Project_Folder; every refusal names the message shown for it.
 enum class New_Project_Result {

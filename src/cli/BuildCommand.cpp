@@ -1,7 +1,6 @@
 #include "cli/BuildCommand.h"
 
 #include "cli/CliOutput.h"
-#include "common/FileWriter.h"
 #include "image/ImageCompiler.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include "cli/CliOutput.h"
 #include "common/FileError.h"
-#include "common/FileWriter.h"
+#include "common/FileReader.h"
 #include "common/Messages.h"
 #include "common/XmlDocument.h"
 #include "dmx/DmxEditor.h"

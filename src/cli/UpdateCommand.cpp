@@ -3,7 +3,6 @@
 #include "cli/CliOutput.h"
 #include "cli/PingCommand.h"
 #include "common/FileError.h"
-#include "common/FileWriter.h"
 #include "common/ProgramStarter.h"
 #include "common/ProjectWorkspace.h"
 #include "image/ImageCompiler.h"

@@ -97,10 +97,13 @@ Settings_File Read_Settings_File(const std::string& path)
 {
     Settings_File file;
     file.missing = Nothing_At(path);
-    if (!file.missing) file.unreadable = Not_A_File(path);
-    if (file.missing || file.unreadable) return file;
+    if (file.missing) return file;
     try {
-        file.bytes = Read_File(path);
+        // Asked first, so what is no file (a named pipe, a device) is never even opened.
+        if (Project_File_Present(path))
+            file.bytes = Read_File(path);
+        else
+            file.missing = true;  // gone since it was looked at
     } catch (const FileError& e) {
         file.unreadable = e.what();
     }

@@ -140,13 +140,6 @@ bool Project_File_Present(const std::string& path)
     throw Cannot_Read(path, Not_A_File_Cause(look));
 }
 
-std::optional<std::string> Not_A_File(const std::string& path)
-{
-    const Look look = Look_At(path);
-    if (Is_Regular(look)) return std::nullopt;
-    return Cannot_Read(path, Not_A_File_Cause(look)).what();
-}
-
 std::string Read_File(const std::string& path, size_t limit)
 {
     // Without O_NONBLOCK, opening a named pipe would wait for a writer that may never come; the

@@ -3,7 +3,6 @@
 // read: a named pipe would block the reader, a device may never end, so both are refused before
 // a single byte is read. Failures throw FileError naming the file and the cause.
 #include <cstddef>
-#include <optional>
 #include <string>
 
 bool File_Exists(const std::string& path);
@@ -15,11 +14,6 @@ bool Folder_Exists(const std::string& path);
 // file, a folder that may not be searched. Every reader of an optional file asks this, so a file
 // that cannot be read never passes for a missing one.
 bool Project_File_Present(const std::string& path);
-
-// Why what stands at `path` cannot be read as a file, as the whole message Read_File would give;
-// nothing for a regular file or a link to one. Nothing is opened to find out, so a named pipe
-// or a device is never touched.
-std::optional<std::string> Not_A_File(const std::string& path);
 
 // The most any text file the product reads may hold (project, settings, language, job and CSV
 // files): far beyond what any of them reaches, yet a bound on the memory a read may take.

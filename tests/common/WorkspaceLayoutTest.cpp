@@ -1,6 +1,7 @@
 // Where the workspace is: beside the programs in a portable copy, per user in an installed one.
 #include "common/WorkspaceLayout.h"
 
+#include "ScopedEnv.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -146,20 +147,15 @@ TEST(WorkspaceLayout, AWorkspaceThatCannotBeWrittenIsNamed)
 
 TEST(WorkspaceLayout, TheEnvironmentIsReadFromTheProcess)
 {
-    const char* saved_xdg = std::getenv("XDG_DATA_HOME");
-    const std::string xdg = saved_xdg ? saved_xdg : "";
-    const bool had_xdg = saved_xdg != nullptr;
-    ::setenv("XDG_DATA_HOME", "/somewhere/data", 1);
-    EXPECT_EQ(Process_Environment().xdg_data_home, "/somewhere/data");
-    ::unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(Process_Environment().xdg_data_home, "");
-    if (had_xdg) ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    {
+        Scoped_Env xdg("XDG_DATA_HOME", "/somewhere/data");
+        EXPECT_EQ(Process_Environment().xdg_data_home, "/somewhere/data");
+        ::unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(Process_Environment().xdg_data_home, "");
+    }
     // With HOME relative, the home folder the system records for the user is taken.
-    const char* saved_home = std::getenv("HOME");
-    const std::string home = saved_home ? saved_home : "";
-    ::setenv("HOME", "relative/home", 1);
+    Scoped_Env home("HOME", "relative/home");
     const std::string found = Process_Environment().home;
-    if (saved_home) ::setenv("HOME", home.c_str(), 1);
     EXPECT_TRUE(!found.empty() && found[0] == '/') << found;
 }
 

@@ -1,6 +1,7 @@
 // The configurator as the package installs it: the programs' folder carries the per-user marker,
 // so each user's files go to $XDG_DATA_HOME/cfg5210 and nothing is written beside the programs.
 #include "AppFixture.h"
+#include "ScopedEnv.h"
 
 #include "common/FileReader.h"
 #include "common/WorkspaceLayout.h"
@@ -13,24 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets an environment variable for one test and puts the old value back.
-struct Scoped_Env {
-    std::string name;
-    std::optional<std::string> saved;
-    Scoped_Env(const char* variable, const std::string& value) : name(variable)
-    {
-        if (const char* old = std::getenv(variable)) saved = old;
-        ::setenv(variable, value.c_str(), 1);
-    }
-    ~Scoped_Env()
-    {
-        if (saved)
-            ::setenv(name.c_str(), saved->c_str(), 1);
-        else
-            ::unsetenv(name.c_str());
-    }
-};
 
 struct Installed_Copy : App_Folder {
     TempDir user;  // stands for the user's data folder
