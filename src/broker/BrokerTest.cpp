@@ -81,11 +81,12 @@ private:
     bool Resolve_And_Reach()
     {
         const Name_Lookup lookup = Look_Up(s_.server, s_.port, deadline_);
-        if (lookup.outcome != Name_Lookup::Outcome::Found) {
-            if (lookup.outcome == Name_Lookup::Outcome::Not_Found)
-                Stop(Broker_Cause::Name_Not_Found, lookup.detail);
-            else
-                Stop_Waiting();
+        if (lookup.outcome == Name_Lookup::Outcome::Stopped) {
+            Stop_Waiting();
+            return false;
+        }
+        if (lookup.outcome == Name_Lookup::Outcome::Not_Found) {
+            Stop(Broker_Cause::Name_Not_Found, lookup.detail);
             return false;
         }
         Reached(Broker_Stage::Name_Resolved);

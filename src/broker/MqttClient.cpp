@@ -105,8 +105,7 @@ Mqtt_Outcome Mqtt_Client::Connect(SSL_CTX* tls, const Tls_Observations* tls_seen
     int rc = mosquitto_connect_async(mosq_, server_.c_str(), port_, keep_alive_);
     bool tls_reported = false;
     while (rc == MOSQ_ERR_SUCCESS && connack_ < 0) {
-        if (deadline.Cancelled()) return {Mqtt_Outcome::Kind::Cancelled, -1, ""};
-        if (deadline.Passed()) return {Mqtt_Outcome::Kind::Timed_Out, -1, ""};
+        if (deadline.Over()) return {Mqtt_Outcome::Kind::Stopped, -1, ""};
         rc = mosquitto_loop(mosq_, static_cast<int>(deadline.Next_Wait().count()), 1);
         if (tls_seen && tls_seen->handshake_done && !tls_reported) {
             tls_reported = true;
@@ -115,7 +114,7 @@ Mqtt_Outcome Mqtt_Client::Connect(SSL_CTX* tls, const Tls_Observations* tls_seen
     }
     if (connack_ < 0) {
         // The library gives up on a broker that stays silent for one and a half keep alives.
-        if (rc == MOSQ_ERR_KEEPALIVE) return {Mqtt_Outcome::Kind::Timed_Out, -1, ""};
+        if (rc == MOSQ_ERR_KEEPALIVE) return {Mqtt_Outcome::Kind::Stopped, -1, ""};
         return {Mqtt_Outcome::Kind::Failed, -1, Failure_Words(rc)};
     }
     if (tls && !tls_reported) reached(Broker_Stage::Tls_Established);

@@ -16,7 +16,9 @@ typedef struct ssl_ctx_st SSL_CTX;
 struct Tls_Observations;
 
 struct Mqtt_Outcome {
-    enum class Kind { Answered, Timed_Out, Cancelled, Failed } kind = Kind::Failed;
+    // Stopped: the deadline passed, the user cancelled, or the library gave up on a silent
+    // broker, before the broker answered.
+    enum class Kind { Answered, Stopped, Failed } kind = Kind::Failed;
     int connack = -1;    // the broker's return code when it answered: 0 accepted
     std::string detail;  // the library's words when it failed
 };

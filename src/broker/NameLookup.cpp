@@ -50,12 +50,8 @@ Name_Lookup Look_Up(const std::string& host, uint16_t port, const Test_Deadline&
     Name_Lookup result;
     std::unique_lock lock(pending->mutex);
     while (!pending->done) {
-        if (deadline.Cancelled()) {
-            result.outcome = Name_Lookup::Outcome::Cancelled;
-            return result;
-        }
-        if (deadline.Passed()) {
-            result.outcome = Name_Lookup::Outcome::Timed_Out;
+        if (deadline.Over()) {
+            result.outcome = Name_Lookup::Outcome::Stopped;
             return result;
         }
         pending->done_signal.wait_for(lock, deadline.Next_Wait());

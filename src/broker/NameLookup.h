@@ -16,7 +16,8 @@ struct Socket_Address {
 };
 
 struct Name_Lookup {
-    enum class Outcome { Found, Not_Found, Timed_Out, Cancelled } outcome = Outcome::Not_Found;
+    // Stopped: the deadline passed or the user cancelled before the resolver answered.
+    enum class Outcome { Found, Not_Found, Stopped } outcome = Outcome::Not_Found;
     std::vector<Socket_Address> addresses;  // TCP addresses in the resolver's order
     std::string detail;                     // the resolver's words when nothing was found
 };

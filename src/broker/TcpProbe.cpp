@@ -15,7 +15,7 @@ namespace {
 // ended the wait.
 int Await_Connection(int fd, const Test_Deadline& deadline)
 {
-    while (!deadline.Cancelled() && !deadline.Passed()) {
+    while (!deadline.Over()) {
         pollfd p{fd, POLLOUT, 0};
         const int ready = ::poll(&p, 1, static_cast<int>(deadline.Next_Wait().count()));
         if (ready < 0 && errno != EINTR) return errno;
@@ -48,8 +48,7 @@ Tcp_Probe Probe_Tcp(const std::vector<Socket_Address>& addresses, const Test_Dea
         if (error == 0) return {Tcp_Probe::Outcome::Connected, ""};
         if (error < 0) break;
     }
-    if (deadline.Cancelled()) return {Tcp_Probe::Outcome::Cancelled, ""};
-    if (error < 0 || deadline.Passed()) return {Tcp_Probe::Outcome::Timed_Out, ""};
+    if (error < 0 || deadline.Over()) return {Tcp_Probe::Outcome::Stopped, ""};
     if (error == ECONNREFUSED) return {Tcp_Probe::Outcome::Refused, ""};
     return {Tcp_Probe::Outcome::Failed, std::strerror(error)};
 }

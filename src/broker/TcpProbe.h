@@ -9,7 +9,8 @@
 #include <vector>
 
 struct Tcp_Probe {
-    enum class Outcome { Connected, Refused, Failed, Timed_Out, Cancelled } outcome;
+    // Stopped: the deadline passed or the user cancelled first.
+    enum class Outcome { Connected, Refused, Failed, Stopped } outcome;
     std::string detail;  // the system's words for Failed
 };
 

@@ -17,6 +17,8 @@ public:
 
     bool Cancelled() const { return cancel_ && cancel_->load(); }
     bool Passed() const { return Clock::now() >= end_; }
+    // The wait is over, by the clock or by the user; the test tells which when it reports.
+    bool Over() const { return Cancelled() || Passed(); }
     // How long the next wait may last: a slice, or less when the end is nearer.
     std::chrono::milliseconds Next_Wait() const
     {
