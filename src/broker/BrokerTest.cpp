@@ -110,8 +110,7 @@ private:
     Broker_Test_Result Connect(Mqtt_Client& client, const Tls_Client* tls)
     {
         const Mqtt_Outcome outcome =
-            client.Connect(tls ? tls->Context() : nullptr, tls ? &tls->Seen() : nullptr,
-                           deadline_, [this](Broker_Stage stage) { Reached(stage); });
+            client.Connect(tls, deadline_, [this](Broker_Stage stage) { Reached(stage); });
         switch (outcome.kind) {
         case Mqtt_Outcome::Kind::Answered:
             if (outcome.connack == 0) Reached(Broker_Stage::Mqtt_Accepted);

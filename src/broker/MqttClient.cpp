@@ -94,12 +94,11 @@ std::string Mqtt_Client::Failure_Words(int code) const
     return words;
 }
 
-Mqtt_Outcome Mqtt_Client::Connect(SSL_CTX* tls, const Tls_Observations* tls_seen,
-                                  const Test_Deadline& deadline,
+Mqtt_Outcome Mqtt_Client::Connect(const Tls_Client* tls, const Test_Deadline& deadline,
                                   const std::function<void(Broker_Stage)>& reached)
 {
     if (tls) {
-        mosquitto_void_option(mosq_, MOSQ_OPT_SSL_CTX, tls);
+        mosquitto_void_option(mosq_, MOSQ_OPT_SSL_CTX, tls->Context());
         mosquitto_int_option(mosq_, MOSQ_OPT_SSL_CTX_WITH_DEFAULTS, 0);
     }
     int rc = mosquitto_connect_async(mosq_, server_.c_str(), port_, keep_alive_);
@@ -107,7 +106,7 @@ Mqtt_Outcome Mqtt_Client::Connect(SSL_CTX* tls, const Tls_Observations* tls_seen
     while (rc == MOSQ_ERR_SUCCESS && connack_ < 0) {
         if (deadline.Over()) return {Mqtt_Outcome::Kind::Stopped, -1, ""};
         rc = mosquitto_loop(mosq_, static_cast<int>(deadline.Next_Wait().count()), 1);
-        if (tls_seen && tls_seen->handshake_done && !tls_reported) {
+        if (tls && tls->Seen().handshake_done && !tls_reported) {
             tls_reported = true;
             reached(Broker_Stage::Tls_Established);
         }

@@ -12,8 +12,7 @@
 #include <string>
 
 struct mosquitto;
-typedef struct ssl_ctx_st SSL_CTX;
-struct Tls_Observations;
+class Tls_Client;
 
 struct Mqtt_Outcome {
     // Stopped: the deadline passed, the user cancelled, or the library gave up on a silent
@@ -39,10 +38,9 @@ public:
 
     const std::optional<Mqtt_Setup_Failure>& Failure() const { return failure_; }
 
-    // Connects (over TLS when `tls` is given) and waits for the CONNACK. `tls_seen` tells when
-    // the handshake is through, which `reached` then hears as Tls_Established.
-    Mqtt_Outcome Connect(SSL_CTX* tls, const Tls_Observations* tls_seen,
-                         const Test_Deadline& deadline,
+    // Connects (over TLS with `tls`'s context when it is given) and waits for the CONNACK. When
+    // `tls` has seen the handshake through, `reached` hears Tls_Established.
+    Mqtt_Outcome Connect(const Tls_Client* tls, const Test_Deadline& deadline,
                          const std::function<void(Broker_Stage)>& reached);
 
 private:
